@@ -1,0 +1,45 @@
+# The commands of everyday work. Each installs the Debian packages that it lacks and builds under build/.
+
+JOBS ?= $(shell nproc)
+TOOLS := g++ cmake ninja-build ccache
+export CCACHE_BASEDIR := $(CURDIR)
+export CCACHE_NOHASHDIR := true
+
+# $(call build,PRESET) configures and builds; $(call suite,PRESET) also runs the tests.
+build = cmake --preset $(1) >/dev/null && cmake --build build/$(1) -j $(JOBS) $(2)
+suite = $(call build,$(1)) && ctest --test-dir build/$(1) -j $(JOBS) --output-on-failure --no-tests=error
+
+.PHONY: test check format lint sanitize windows cross-test clean
+.NOTPARALLEL:
+
+test: ## Build and run the tests
+	@scripts/need $(TOOLS) googletest
+	$(call suite,release)
+
+check: lint sanitize ## Formatting, static analysis, and the tests under ASan and UBSan
+
+format: ## Format all sources
+	@scripts/need clang-format
+	scripts/sources | xargs clang-format -i
+
+lint:
+	@scripts/need $(TOOLS) googletest clang-format clang-tidy
+	scripts/sources | xargs clang-format --dry-run --Werror
+	scripts/sources | grep -E '^(Vitrea|runtime)/.*\.cpp$$' | xargs -P $(JOBS) -I {} clang-tidy --quiet {} -- -std=c++20 -I.
+
+sanitize:
+	@scripts/need $(TOOLS) googletest
+	$(call suite,sanitize)
+
+windows: ## Build the 32-bit Vitrea32U.dll and link the tests against it
+	@scripts/need $(TOOLS) googletest g++-mingw-w64-i686-posix
+	$(call build,windows32)
+	@ls build/windows32/bin/*.dll
+
+cross-test: ## Run the tests as 64-bit Windows programs and as 32-bit Linux programs
+	@scripts/need $(TOOLS) googletest g++-mingw-w64-x86-64-posix wine wine64 g++-i686-linux-gnu qemu-user
+	$(call suite,windows64)
+	$(call suite,linux32)
+
+clean:
+	rm -rf build

@@ -1,0 +1,3 @@
+#include "Vitrea/framework/IGlasDataObject.h"
+
+IGlasDataObject::~IGlasDataObject() = default;
