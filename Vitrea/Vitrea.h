@@ -50,6 +50,8 @@
 #include "Vitrea/products/ZGlasStandardProduktUebersicht.h"
 #include "Vitrea/products/ZGlasTechnischeWerte.h"
 
+#include "Vitrea/components/ZGlasPSIWert.h"
+
 #include "runtime/Export.h"
 #include "runtime/IObject.h"
 #include "runtime/XDataType.h"
