@@ -50,10 +50,17 @@
 #include "Vitrea/products/ZGlasStandardProduktUebersicht.h"
 #include "Vitrea/products/ZGlasTechnischeWerte.h"
 
+#include "Vitrea/rules/ConditionalPart.h"
+#include "Vitrea/rules/RulePart.h"
 #include "Vitrea/rules/ZCheckupItem.h"
 #include "Vitrea/rules/ZCheckupObject.h"
 #include "Vitrea/rules/ZCheckupObjectEntry.h"
 #include "Vitrea/rules/ZCheckupObjectEntryBase.h"
+#include "Vitrea/rules/ZGlasLimitationResult.h"
+#include "Vitrea/rules/ZGlasProduktLimitation.h"
+#include "Vitrea/rules/ZGlasProduktRegel.h"
+#include "Vitrea/rules/ZGlasProduktValidator.h"
+#include "Vitrea/rules/ZGlasSondererlaubnis.h"
 
 #include "runtime/Export.h"
 #include "runtime/IComparator.h"
