@@ -39,7 +39,7 @@ void Z_GlasProduktRegel::Item(Form& form, Self& self) {
 void Z_GlasProduktRegel::SetEmpty() {
   EmptyNames();
   m_Aktiv = false;
-  m_Aufbauart = AT_ProduktAufbauArtDef{2};
+  m_Aufbauart = PAA_Zweifach;
   m_LimitationListe.RemoveAll();
   m_AufbauValidatorListe.RemoveAll();
   m_AuswertungsValidatorListe.RemoveAll();

@@ -54,7 +54,7 @@ class VITREA_API Z_GlasProduktRegel : public vitrea::SupplierEntry {
   }
 
   bool m_Aktiv = false;
-  AT_ProduktAufbauArtDef m_Aufbauart{2};
+  AT_ProduktAufbauArtDef m_Aufbauart = PAA_Zweifach;
   Z_GlasProduktLimitationListe m_LimitationListe;
   Z_GlasProduktValidatorListe m_AufbauValidatorListe;
   Z_GlasProduktValidatorListe m_AuswertungsValidatorListe;
