@@ -37,14 +37,17 @@ class ZRL_API Z_Archive : public Z_RefBasis {
   /// Rewinds for reading and ends the failed state.
   void Reset();
 
-  void StoreUByte(std::uint8_t value) { Put(value); }
-  void StoreBool(bool value) { StoreUByte(value ? 1 : 0); }
-  void StoreInt32(std::int32_t value) { Put(value); }
-  void StoreInt64(std::int64_t value) { Put(value); }
-  void StoreDouble(double value) { Put(value); }
-  void StoreText(Z_LStringW const& text) {
-    StoreInt32(text.GetLength());
-    StoreBytes(std::as_bytes(std::span(text.View())));
+  void StoreUByte(std::uint8_t value) { StoreAll(value); }
+  void StoreBool(bool value) { StoreAll(value); }
+  void StoreInt32(std::int32_t value) { StoreAll(value); }
+  void StoreInt64(std::int64_t value) { StoreAll(value); }
+  void StoreDouble(double value) { StoreAll(value); }
+  void StoreText(Z_LStringW const& text) { StoreAll(text); }
+  /// Stores several values with one check for room: texts, and values whose archive form is their memory.
+  template <class... T>
+  void StoreAll(T const&... values) {
+    std::byte* place = Append((SizeOf(values) + ...));
+    ((place = Put(place, values)), ...);
   }
   /// Appends the bytes as they are, without a length.
   void StoreBytes(std::span<std::byte const> bytes) {
@@ -100,13 +103,24 @@ class ZRL_API Z_Archive : public Z_RefBasis {
   std::byte* Append(std::size_t count) {
     if (count > m_Capacity - m_Size) [[unlikely]]
       Grow(count);
-    std::byte* place = m_Buffer.get() + m_Size;
-    m_Size += count;
-    return place;
+    return m_Buffer.get() + std::exchange(m_Size, m_Size + count);
+  }
+  static std::size_t SizeOf(Z_LStringW const& text) { return static_cast<std::size_t>(text.ArchiveSize()); }
+  template <class T>
+  static std::size_t SizeOf(T const&) {
+    return sizeof(T);
+  }
+  static std::byte* Put(std::byte* place, Z_LStringW const& text) {
+    auto const units = std::as_bytes(std::span(text.View()));
+    place = Put(place, text.GetLength());
+    std::memcpy(place, units.data(), units.size());
+    return place + units.size();
   }
   template <class T>
-  void Put(T value) {
-    std::memcpy(Append(sizeof value), &value, sizeof value);
+  static std::byte* Put(std::byte* place, T const& value) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    std::memcpy(place, &value, sizeof value);
+    return place + sizeof value;
   }
   template <class T>
   bool Get(T& value) {

@@ -79,18 +79,20 @@ Z_LStringW::Z_LStringW(std::u16string_view units) {
 }
 
 char16_t* Z_LStringW::Allocate(std::size_t length) {
+  if (length <= kShortCapacity) {
+    m_Storage.inside = {static_cast<std::uint16_t>(length), {}};
+    return m_Storage.inside.units;
+  }
   if (length > kLongestText) throw std::bad_alloc();
   auto* owners = new (zrl::RequireMemory(sizeof(OwnerCount) + length * sizeof(char16_t))) OwnerCount(1);
   auto* units = reinterpret_cast<char16_t*>(owners + 1);
-  m_Units = units;
-  m_Length = static_cast<int>(length);
-  m_Counted = true;
+  m_Storage.outside = {kCounted, static_cast<int>(length), units};
   return units;
 }
 
 void Z_LStringW::AssignBytes(std::byte const* bytes, std::size_t length) {
   // Most stored type tags are what the object already holds; those cost no allocation.
-  if (length == View().size() && std::memcmp(m_Units, bytes, 2 * length) == 0) return;
+  if (length == View().size() && std::memcmp(Units(), bytes, 2 * length) == 0) return;
   Z_LStringW text;
   if (length > 0) std::memcpy(text.Allocate(length), bytes, 2 * length);
   Swap(text);
@@ -104,7 +106,7 @@ void Z_LStringW::Release() noexcept {
 }
 
 std::wstring Z_LStringW::ToStdWString() const {
-  if constexpr (sizeof(wchar_t) == sizeof(char16_t)) return {m_Units, m_Units + m_Length};
+  if constexpr (sizeof(wchar_t) == sizeof(char16_t)) return {Units(), Units() + GetLength()};
   std::wstring text;
   ForEachCodePoint(View(), [&](char32_t point) { text += static_cast<wchar_t>(point); });
   return text;
@@ -124,7 +126,7 @@ std::string Z_LStringW::ToUtf8() const {
 Z_LStringW& Z_LStringW::MakeLower() {
   if (IsEmpty()) return *this;
   Z_LStringW lower;
-  std::transform(m_Units, m_Units + m_Length, lower.Allocate(View().size()), zrl::ToLower);
+  std::transform(Units(), Units() + GetLength(), lower.Allocate(View().size()), zrl::ToLower);
   Swap(lower);
   return *this;
 }
@@ -134,13 +136,13 @@ Z_LStringW& Z_LStringW::operator+=(Z_LStringW const& tail) {
   if (IsEmpty()) return *this = tail;
   Z_LStringW joined;
   char16_t* units = joined.Allocate(View().size() + tail.View().size());
-  std::copy_n(tail.m_Units, tail.m_Length, std::copy_n(m_Units, m_Length, units));
+  std::copy_n(tail.Units(), tail.GetLength(), std::copy_n(Units(), GetLength(), units));
   Swap(joined);
   return *this;
 }
 
 Z_LStringW Z_LStringW::Mid(int first, int count) const {
-  auto const start = static_cast<std::size_t>(std::clamp(first, 0, m_Length));
+  auto const start = static_cast<std::size_t>(std::clamp(first, 0, GetLength()));
   return Z_LStringW(View().substr(start, static_cast<std::size_t>(std::max(count, 0))));
 }
 

@@ -1,5 +1,6 @@
-// Text. A Z_LStringW is a value: copies share one immutable buffer, so copying never allocates, and copies may be
-// used on different threads. It holds UTF-16 units on every platform. Nothing here depends on the process locale.
+// Text. A Z_LStringW is a value. A short text lies in the object itself, and copies of a longer one share an
+// immutable buffer, so copying never allocates and copies may be used on different threads. It holds UTF-16 units on
+// every platform. Nothing here depends on the process locale.
 #pragma once
 
 #include <atomic>
@@ -37,16 +38,16 @@ constexpr Z_FixedText operator""_text(char16_t const* units, std::size_t length)
 class ZRL_API Z_LStringW {
  public:
   Z_LStringW() = default;
-  Z_LStringW(Z_FixedText text) : m_Units(text.View().data()), m_Length(static_cast<int>(text.View().size())) {}
+  Z_LStringW(Z_FixedText text)
+      : m_Storage{.outside = {kFixed, static_cast<int>(text.View().size()), text.View().data()}} {}
   /// Null gives the empty text.
   Z_LStringW(wchar_t const* text);
   Z_LStringW(std::wstring_view text);
   Z_LStringW(std::wstring const& text) : Z_LStringW(std::wstring_view(text)) {}
   explicit Z_LStringW(std::u16string_view units);
 
-  Z_LStringW(Z_LStringW const& other) noexcept
-      : m_Units(other.m_Units), m_Length(other.m_Length), m_Counted(other.m_Counted) {
-    if (m_Counted) Owners().fetch_add(1, std::memory_order_relaxed);
+  Z_LStringW(Z_LStringW const& other) noexcept : m_Storage(other.m_Storage) {
+    if (IsCounted()) Owners().fetch_add(1, std::memory_order_relaxed);
   }
   Z_LStringW(Z_LStringW&& other) noexcept { Swap(other); }
   Z_LStringW& operator=(Z_LStringW other) noexcept {
@@ -54,18 +55,18 @@ class ZRL_API Z_LStringW {
     return *this;
   }
   ~Z_LStringW() {
-    if (m_Counted) Release();
+    if (IsCounted()) Release();
   }
 
-  /// The UTF-16 units, valid until this text changes or ends.
-  std::u16string_view View() const { return {m_Units, static_cast<std::size_t>(m_Length)}; }
+  /// The UTF-16 units, valid until this very object changes, is moved or ends.
+  std::u16string_view View() const { return {Units(), static_cast<std::size_t>(GetLength())}; }
   std::wstring ToStdWString() const;
   std::string ToUtf8() const;
 
-  int GetLength() const { return m_Length; }
-  bool IsEmpty() const { return m_Length == 0; }
+  int GetLength() const { return IsShort() ? m_Storage.inside.state : m_Storage.outside.length; }
+  bool IsEmpty() const { return GetLength() == 0; }
   /// The unit at the index; 0 outside the text.
-  char16_t GetAt(int index) const { return index >= 0 && index < m_Length ? m_Units[index] : u'\0'; }
+  char16_t GetAt(int index) const { return index >= 0 && index < GetLength() ? Units()[index] : u'\0'; }
 
   void Empty() { *this = Z_LStringW(); }
   Z_LStringW& MakeLower();
@@ -73,7 +74,7 @@ class ZRL_API Z_LStringW {
 
   /// Left and Mid give as much of the range as lies inside the text.
   Z_LStringW Left(int count) const { return Mid(0, count); }
-  Z_LStringW Mid(int first) const { return Mid(first, m_Length); }
+  Z_LStringW Mid(int first) const { return Mid(first, GetLength()); }
   Z_LStringW Mid(int first, int count) const;
   /// The position of the first occurrence, or -1.
   int Find(Z_LStringW const& part) const;
@@ -90,14 +91,14 @@ class ZRL_API Z_LStringW {
   /// Dictionary order: an accented letter sorts beside its base letter. 0 exactly where CompareNoCase is 0.
   int CollateNoCase(Z_LStringW const& other) const;
   bool EqualsNoCase(Z_LStringW const& other) const {
-    return m_Length == other.m_Length && (m_Units == other.m_Units || CompareNoCase(other) == 0);
+    return GetLength() == other.GetLength() && (Units() == other.Units() || CompareNoCase(other) == 0);
   }
 
   friend bool operator==(Z_LStringW const& a, Z_LStringW const& b) {
-    return a.m_Length == b.m_Length && (a.m_Units == b.m_Units || a.View() == b.View());
+    return a.GetLength() == b.GetLength() && (a.Units() == b.Units() || a.View() == b.View());
   }
 
-  int ArchiveSize(Z_ArchiveInfo* = nullptr) const { return 4 + 2 * m_Length; }
+  int ArchiveSize(Z_ArchiveInfo* = nullptr) const { return 4 + 2 * GetLength(); }
   void StoreToArchive(Z_Archive& archive, Z_ArchiveInfo* = nullptr) const;
   void LoadFromArchive(Z_Archive& archive, Z_ArchiveInfo* = nullptr);
 
@@ -105,22 +106,38 @@ class ZRL_API Z_LStringW {
   friend class Z_Archive;
   using OwnerCount = std::atomic<std::uint32_t>;
 
-  /// Gives an empty text a buffer of its own and returns it for filling.
+  /// Gives an empty text room of its own and returns it for filling.
   char16_t* Allocate(std::size_t length);
   /// Takes the units from bytes that need not be aligned.
   void AssignBytes(std::byte const* bytes, std::size_t length);
   void Release() noexcept;
   /// An allocated buffer begins with the count of its owners.
-  OwnerCount& Owners() const { return reinterpret_cast<OwnerCount*>(const_cast<char16_t*>(m_Units))[-1]; }
-  void Swap(Z_LStringW& other) noexcept {
-    std::swap(m_Units, other.m_Units);
-    std::swap(m_Length, other.m_Length);
-    std::swap(m_Counted, other.m_Counted);
+  OwnerCount& Owners() const {
+    return reinterpret_cast<OwnerCount*>(const_cast<char16_t*>(m_Storage.outside.units))[-1];
   }
+  void Swap(Z_LStringW& other) noexcept { std::swap(m_Storage, other.m_Storage); }
 
-  char16_t const* m_Units = u"";
-  int m_Length = 0;
-  bool m_Counted = false;
+  /// A state up to kShortCapacity is the length of a text inside the object.
+  enum : std::uint16_t { kShortCapacity = 7, kFixed, kCounted };
+  struct Short {
+    std::uint16_t state;
+    char16_t units[kShortCapacity];
+  };
+  struct Long {
+    std::uint16_t state;
+    int length;
+    char16_t const* units;
+  };
+  union Storage {
+    Short inside;
+    Long outside;
+  };
+
+  bool IsShort() const { return m_Storage.inside.state <= kShortCapacity; }
+  bool IsCounted() const { return m_Storage.inside.state == kCounted; }
+  char16_t const* Units() const { return IsShort() ? m_Storage.inside.units : m_Storage.outside.units; }
+
+  Storage m_Storage = {};
 };
 
 ZRL_API Z_LStringW operator+(Z_LStringW head, Z_LStringW const& tail);

@@ -308,8 +308,8 @@ class ZRL_TEMPLATE ExchangedList : public ArchivedList<Element, Base> {
     for (int index = 0; index < sequence.GetCount(); ++index) {
       Z_ExchangeItemClass const* child = sequence.GetItemByIdx(index)->GetExchangeItemClass();
       if (child == nullptr) return ReportBadChild(this->ClassName(), Element::StaticClassName(), badChild);
-      if (this->IsTagged()) tag = TextOr(*child, u"classname"_text, tag);
       if (this->GetElementByIdx(firstRow + index) != nullptr) continue;
+      if (this->IsTagged()) tag = TextOr(*child, u"classname"_text, tag);
       std::unique_ptr<Element> element(MakeForItem(tag));
       if (!element || !element->FromExchangeItem(child, info)) return false;
       this->UpdateAtGrow(firstRow + index, element.release());

@@ -34,6 +34,13 @@ struct Versions {
 template <class T>
 concept SingleValue = std::is_arithmetic_v<T> || std::is_same_v<T, Z_LStringW>;
 
+/// What Z_Archive::StoreAll takes.
+template <class T>
+concept StoredDirectly = std::is_same_v<T, bool> || std::is_same_v<T, std::int32_t> || std::is_same_v<T, double> ||
+    std::is_enum_v<T> || std::is_same_v<T, Z_LStringW> || std::is_same_v<T, Z_ID> || std::is_same_v<T, Z_Currency>;
+
+class RecordWriter;
+
 template <class Enumeration>
 constexpr Enumeration Normalised(std::int32_t number) {
   static_assert(!std::is_null_pointer_v<decltype(kNormaliser<Enumeration>)>, "The enumeration names no normaliser");
@@ -72,7 +79,11 @@ class RecordForm {
 
   template <class... Fields>
   void operator()(Fields&... fields) {
-    (This().Field(fields), ...);
+    if constexpr (std::is_same_v<Form, RecordWriter> && (StoredDirectly<std::remove_const_t<Fields>> && ...)) {
+      This().Archive().StoreAll(fields...);
+    } else {
+      (This().Field(fields), ...);
+    }
   }
   template <class... Fields>
   void Since(int version, Fields&... fields) {
@@ -93,7 +104,11 @@ class RecordForm {
   /// Nullable fields as their plain values. The record has no place for null, so reading sets them.
   template <class... Nullables>
   void Plain(Nullables&... fields) {
-    (PlainField(fields), ...);
+    if constexpr (Form::kReads) {
+      (ReadPlain(fields), ...);
+    } else {
+      (*this)(fields.GetValue()...);
+    }
   }
 
   Z_ArchiveInfo* Info() const { return m_Info; }
@@ -105,12 +120,10 @@ class RecordForm {
   Form& This() { return static_cast<Form&>(*this); }
 
   template <class Nullable>
-  void PlainField(Nullable& field) {
+  void ReadPlain(Nullable& field) {
     auto value = field.GetValue();
     (*this)(value);
-    if constexpr (Form::kReads) {
-      if (!This().HasFailed()) field.SetValue(value);
-    }
+    if (!This().HasFailed()) field.SetValue(value);
   }
 
   Z_ArchiveInfo* m_Info;

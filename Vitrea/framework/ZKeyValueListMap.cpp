@@ -11,19 +11,39 @@ struct Z_HashNode_KeyValue {
   V value;
 };
 
+/// The entries of a bucket, never fewer than one. Most buckets have just one, which needs no allocation of its own.
 template <class V>
-using Z_HashNode_List = std::vector<Z_HashNode_KeyValue<V>>;
+class Z_HashNode_List {
+ public:
+  using Node = Z_HashNode_KeyValue<V>;
+
+  explicit Z_HashNode_List(Node only) : m_Only(std::move(only)) {}
+
+  Node* begin() { return m_Several.empty() ? &m_Only : m_Several.data(); }
+  Node* end() { return begin() + Count(); }
+  int Count() const { return m_Several.empty() ? 1 : static_cast<int>(m_Several.size()); }
+
+  void Insert(Node* before, Node node) {
+    auto const index = before - begin();
+    if (m_Several.empty()) m_Several.push_back(std::move(m_Only));
+    m_Several.insert(m_Several.begin() + index, std::move(node));
+  }
+  /// Not for the last entry that is left.
+  void Erase(Node* node) { m_Several.erase(m_Several.begin() + (node - begin())); }
+
+ private:
+  Node m_Only;
+  std::vector<Node> m_Several;
+};
 
 /// The bucket of a Z_KeyValueList_Map.
 template <class V>
 class Z_HTI_HashNodeList final : public Z_HashTableItem {
  public:
-  Z_HTI_HashNodeList(Z_LStringW const& key, V const& value, bool sorted) : m_Sorted(sorted) {
-    m_Nodes.push_back({key, value});
-  }
+  Z_HTI_HashNodeList(Z_LStringW const& key, V const& value, bool sorted) : m_Nodes({key, value}), m_Sorted(sorted) {}
 
   Z_HashTableItem* Clone() const override { return new Z_HTI_HashNodeList(*this); }
-  void Cleanup() override { m_Nodes.clear(); }
+  void Cleanup() override { m_Nodes = Z_HashNode_List<V>({}); }
 
   void* pFindValue(void const* key) override {
     Place const place = Search(key);
@@ -36,11 +56,11 @@ class Z_HTI_HashNodeList final : public Z_HashTableItem {
     if (place.found) {
       place.node->value = *static_cast<V const*>(value);
     } else {
-      m_Nodes.insert(place.node, {*static_cast<Z_LStringW const*>(key), *static_cast<V const*>(value)});
+      m_Nodes.Insert(place.node, {*static_cast<Z_LStringW const*>(key), *static_cast<V const*>(value)});
     }
   }
 
-  void* pFirstValue() override { return &m_Nodes.front().value; }
+  void* pFirstValue() override { return &m_Nodes.begin()->value; }
 
   bool RemoveKeyValue(void const* key, Slot& self) override {
     Place const place = Search(key);
@@ -49,7 +69,7 @@ class Z_HTI_HashNodeList final : public Z_HashTableItem {
   }
 
   bool RemoveValueAt(Z_MapPos& pos, Slot& self) override {
-    bool const wasLast = pos.node == Count() - 1;
+    bool const wasLast = pos.node == m_Nodes.Count() - 1;
     pos.key = nullptr;
     Erase(m_Nodes.begin() + pos.node--, self);
     return wasLast;
@@ -58,17 +78,15 @@ class Z_HTI_HashNodeList final : public Z_HashTableItem {
   void* pNextValue(Z_MapPos& pos) override { return MoveTo(pos.node + 1, pos); }
   void* pPrevValue(Z_MapPos& pos) override { return MoveTo(pos.node - 1, pos); }
   void* pResetFirst(Z_MapPos& pos) override { return MoveTo(0, pos); }
-  void* pResetLast(Z_MapPos& pos) override { return MoveTo(Count() - 1, pos); }
+  void* pResetLast(Z_MapPos& pos) override { return MoveTo(m_Nodes.Count() - 1, pos); }
 
  private:
-  using Iterator = typename Z_HashNode_List<V>::iterator;
+  using Iterator = Z_HashNode_KeyValue<V>*;
   /// The key's node, or the node before which it belongs.
   struct Place {
     Iterator node;
     bool found;
   };
-
-  int Count() const { return static_cast<int>(m_Nodes.size()); }
 
   Place Search(void const* untypedKey) {
     auto const& key = *static_cast<Z_LStringW const*>(untypedKey);
@@ -82,12 +100,12 @@ class Z_HTI_HashNodeList final : public Z_HashTableItem {
   }
 
   void Erase(Iterator node, Slot& self) {
-    m_Nodes.erase(node);
-    if (m_Nodes.empty()) self.reset();
+    if (m_Nodes.Count() == 1) return self.reset();
+    m_Nodes.Erase(node);
   }
 
   void* MoveTo(int index, Z_MapPos& pos) {
-    if (index < 0 || index >= Count()) return nullptr;
+    if (index < 0 || index >= m_Nodes.Count()) return nullptr;
     auto& node = m_Nodes.begin()[index];
     pos.node = index;
     pos.key = &node.key;

@@ -58,12 +58,21 @@ TEST(Texts, ConvertWithoutLoss) {
 }
 
 TEST(Texts, CopiesShareTheirUnitsUntilOneChanges) {
-  Z_LStringW text = L"Float";
+  Z_LStringW text = L"Floatglas";
   Z_LStringW const copy = text;
   EXPECT_EQ(copy.View().data(), text.View().data());
   text += text;
-  EXPECT_EQ(text.MakeLower(), L"floatfloat");
-  EXPECT_EQ(copy, L"Float");
+  EXPECT_EQ(text.MakeLower(), L"floatglasfloatglas");
+  EXPECT_EQ(copy, L"Floatglas");
+}
+
+TEST(Texts, OfEveryLengthSurviveCopyingAndTheArchive) {
+  std::wstring expected;
+  for (Z_LStringW text; text.GetLength() < 12; text += L"x", expected += L'x') {
+    Z_LStringW loaded = L"something else";
+    EXPECT_TRUE(Load(loaded, Pack(Z_LStringW(text))));
+    EXPECT_EQ(loaded.ToStdWString(), expected);
+  }
 }
 
 TEST(Texts, IgnoreCaseInLatinGreekAndCyrillic) {
