@@ -48,6 +48,8 @@ struct Traits {
   bool readerAppends = false;
   /// GetArchiveSize may be more than the bytes written.
   bool sizeIsUpperBound = false;
+  /// Clone gives an empty object of the class.
+  bool clonesEmpty = false;
 };
 
 struct Subject {
