@@ -4,6 +4,7 @@
 #include "Vitrea/framework/ClassIdentity.h"
 #include "Vitrea/framework/Comparing.h"
 #include "Vitrea/framework/Copying.h"
+#include "Vitrea/framework/EntryOrders.h"
 #include "Vitrea/framework/Enumerations.h"
 #include "Vitrea/framework/Export.h"
 #include "Vitrea/framework/IGlasDataObject.h"
@@ -11,9 +12,11 @@
 #include "Vitrea/framework/ItemForm.h"
 #include "Vitrea/framework/Kinds.h"
 #include "Vitrea/framework/Lists.h"
+#include "Vitrea/framework/MasterEntry.h"
 #include "Vitrea/framework/Owned.h"
 #include "Vitrea/framework/RecordForm.h"
 #include "Vitrea/framework/SupplierEntry.h"
+#include "Vitrea/framework/Thicknesses.h"
 #include "Vitrea/framework/ZGlasIsoCodeTextMap.h"
 #include "Vitrea/framework/ZKeyValueListMap.h"
 #include "Vitrea/framework/ZPtrArray.h"
@@ -49,6 +52,11 @@
 #include "Vitrea/products/ZGlasStandardProdukt.h"
 #include "Vitrea/products/ZGlasStandardProduktUebersicht.h"
 #include "Vitrea/products/ZGlasTechnischeWerte.h"
+
+#include "Vitrea/panes/ZGlasBasisGlasArt.h"
+#include "Vitrea/panes/ZGlasFarbBasis.h"
+
+#include "Vitrea/components/ZGlasPSIWert.h"
 
 #include "Vitrea/rules/ZCheckupItem.h"
 #include "Vitrea/rules/ZCheckupObject.h"
