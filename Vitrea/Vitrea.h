@@ -13,6 +13,7 @@
 #include "Vitrea/framework/Kinds.h"
 #include "Vitrea/framework/Lists.h"
 #include "Vitrea/framework/MasterEntry.h"
+#include "Vitrea/framework/NamedEntry.h"
 #include "Vitrea/framework/Owned.h"
 #include "Vitrea/framework/RecordForm.h"
 #include "Vitrea/framework/SupplierEntry.h"
@@ -94,6 +95,28 @@
 #include "Vitrea/rules/ZGlasProduktRegel.h"
 #include "Vitrea/rules/ZGlasProduktValidator.h"
 #include "Vitrea/rules/ZGlasSondererlaubnis.h"
+
+#include "Vitrea/suppliers/ZGlasLieferant.h"
+#include "Vitrea/suppliers/ZGlasLieferantenEinstellungen.h"
+
+#include "Vitrea/mappings/MappingEntry.h"
+#include "Vitrea/mappings/ZGlasMappingAbstandhalter.h"
+#include "Vitrea/mappings/ZGlasMappingProfilFarbe.h"
+#include "Vitrea/mappings/ZGlasMappingSonderglas.h"
+#include "Vitrea/mappings/ZGlasMappingSonderglasUebersicht.h"
+#include "Vitrea/mappings/ZGlasMappingSprosse.h"
+#include "Vitrea/mappings/ZGlasMappingStandardglas.h"
+#include "Vitrea/mappings/ZGlasMappingStandardglasUebersicht.h"
+#include "Vitrea/mappings/ZGlasProduktReplacement.h"
+
+#include "Vitrea/texts/ZGlasDruckTextaufbau.h"
+#include "Vitrea/texts/ZGlasTextAbschnitt.h"
+
+#include "Vitrea/settings/ZGlasSystemEinstellung.h"
+#include "Vitrea/settings/ZGlasSystemRefHelper.h"
+#include "Vitrea/settings/ZGlasUserZeitEntry.h"
+#include "Vitrea/settings/ZGlasUserZeitFilter.h"
+#include "Vitrea/settings/ZGlasUserZeitTabelle.h"
 
 #include "runtime/Export.h"
 #include "runtime/IComparator.h"

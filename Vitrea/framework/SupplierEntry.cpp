@@ -2,12 +2,6 @@
 
 namespace vitrea {
 
-SupplierEntry::SupplierEntry(Z_ID zid, Z_ID supplier) : m_Zid(zid), m_IDLieferant(supplier) {}
-
-void SupplierEntry::EmptyNames() {
-  m_KurzBez.Empty();
-  m_LangBez.Empty();
-  m_BezeichnungT.Empty();
-}
+SupplierEntry::SupplierEntry(Z_ID zid, Z_ID supplier) : NamedEntry(zid), m_IDLieferant(supplier) {}
 
 }  // namespace vitrea
