@@ -53,8 +53,17 @@
 #include "Vitrea/products/ZGlasStandardProduktUebersicht.h"
 #include "Vitrea/products/ZGlasTechnischeWerte.h"
 
+#include "Vitrea/panes/BuildUpList.h"
+#include "Vitrea/panes/PaneMaterial.h"
 #include "Vitrea/panes/ZGlasBasisGlasArt.h"
+#include "Vitrea/panes/ZGlasBeschichtung.h"
+#include "Vitrea/panes/ZGlasDicke.h"
 #include "Vitrea/panes/ZGlasFarbBasis.h"
+#include "Vitrea/panes/ZGlasGlas.h"
+#include "Vitrea/panes/ZGlasGlasStufenVerbund.h"
+#include "Vitrea/panes/ZGlasSandwichArtikel.h"
+#include "Vitrea/panes/ZGlasVerbundElement.h"
+#include "Vitrea/panes/ZGlasVerbundstoff.h"
 
 #include "Vitrea/components/ZGlasPSIWert.h"
 
