@@ -9,7 +9,7 @@ export CCACHE_NOHASHDIR := true
 build = cmake --preset $(1) >/dev/null && cmake --build build/$(1) -j $(JOBS) $(2)
 suite = $(call build,$(1)) && ctest --test-dir build/$(1) -j $(JOBS) --output-on-failure --no-tests=error
 
-.PHONY: test check format lint sanitize windows cross-test clean
+.PHONY: test check format lint sanitize windows cross-test bench bench-build clean
 .NOTPARALLEL:
 
 test: ## Build and run the tests
@@ -40,6 +40,13 @@ cross-test: ## Run the tests as 64-bit Windows programs and as 32-bit Linux prog
 	@scripts/need $(TOOLS) googletest g++-mingw-w64-x86-64-posix wine wine64 g++-i686-linux-gnu qemu-user
 	$(call suite,windows64)
 	$(call suite,linux32)
+
+bench: bench-build ## Measure the library against its peers
+	build/bench/bin/catalogue_bench --benchmark_repetitions=3
+
+bench-build:
+	@scripts/need $(TOOLS) libbenchmark-dev libcereal-dev nlohmann-json3-dev
+	$(call build,bench)
 
 clean:
 	rm -rf build

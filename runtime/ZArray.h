@@ -6,7 +6,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "runtime/ZID.h"
+#include "runtime/ZExchange.h"
 
 /// Reading outside the array gives zero; replacing or removing there touches nothing.
 template <class T>
@@ -45,7 +45,26 @@ class Z_ScalarObjArray {
     if (!run.empty()) std::memcpy(static_cast<void*>(m_Values.data()), run.data(), run.size());
   }
 
+  /// Adds one child of that name for each value.
+  void ToExchangeSequence(Z_ExchangeItemSequence& sequence, Z_LStringW const& name) const {
+    for (T const value : m_Values) sequence.AddItem(new Z_ExchangeValue(name, ToNullable(value)));
+  }
+  /// Appends the children that are values and not null, whatever their names.
+  void FromExchangeSequence(Z_ExchangeItemSequence const& sequence) {
+    for (int index = 0; index < sequence.GetCount(); ++index) {
+      Z_ExchangeValue const* value = sequence.GetItemValueByIdx(index);
+      if (value != nullptr && !value->IsNull()) Take(*value, m_Values.emplace_back());
+    }
+  }
+
  private:
+  static X_Id ToNullable(Z_ID value) { return X_Id(value); }
+  static X_Int32 ToNullable(std::int32_t value) { return X_Int32(value); }
+  static X_Double ToNullable(double value) { return X_Double(value); }
+  static void Take(Z_ExchangeValue const& value, Z_ID& place) { place = value.GetZidValue(); }
+  static void Take(Z_ExchangeValue const& value, std::int32_t& place) { place = value.GetInt32Value(); }
+  static void Take(Z_ExchangeValue const& value, double& place) { place = value.GetDoubleValue(); }
+
   bool Has(int index) const { return index >= 0 && index < Anzahl(); }
 
   std::vector<T> m_Values;

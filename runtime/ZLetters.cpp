@@ -72,6 +72,21 @@ char16_t ToLower(char16_t unit) {
 
 char16_t FoldCase(char16_t unit) { return unit == u'ς' ? u'σ' : ToLower(unit); }
 
+std::array<char16_t, 3> Spellings(char16_t unit) {
+  char16_t const letter = FoldCase(unit);
+  std::array<char16_t, 3> spellings{letter, letter, letter == u'σ' ? u'ς' : letter};
+  std::size_t next = 1;
+  if (letter >= u'a' && letter <= u'z') spellings[next++] = static_cast<char16_t>(letter - (u'a' - u'A'));
+  if (letter < 0x80 && letter != u'i') return spellings;  // only "i" has a capital outside ASCII
+  for (Capitals const& run : kCapitals) {
+    int const capital = letter - run.distance;
+    if (capital >= run.first && capital <= run.last && (capital - run.first) % run.step == 0) {
+      spellings.at(next++) = static_cast<char16_t>(capital);
+    }
+  }
+  return spellings;
+}
+
 char16_t BaseLetter(char16_t unit) {
   char16_t const letter = FoldCase(unit);
   if (letter < kAccented.front()) return letter;

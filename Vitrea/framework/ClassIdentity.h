@@ -48,12 +48,17 @@ Z_LStringW LowerClassNameOf(T const& object) {
   return name == T::StaticClassName() ? Z_LStringW(Z_FixedText(kName.units)) : name.MakeLower();
 }
 
+/// A base for the classes whose Clone gives a new, empty object. Their lists must copy them in another way.
+struct ClonedEmpty {};
+
 /// The shared machinery's way to what a class keeps from its users.
 struct Access {
   template <class T>
   static T* Clone([[maybe_unused]] T const& object) {
     if constexpr (std::is_abstract_v<T>) {
       return nullptr;
+    } else if constexpr (std::is_base_of_v<ClonedEmpty, T>) {
+      return new T;
     } else {
       return new T(object);
     }

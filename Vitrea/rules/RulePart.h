@@ -1,0 +1,44 @@
+// What the parts of a product rule (validators, limitations and their results) and their lists have in common.
+#pragma once
+
+#include "Vitrea/framework/Lists.h"
+
+/// The component of a product that a part of a rule addresses: 1 to 15, or 0 for none. The meanings are the host's.
+enum AT_ProduktKomponenteDef : std::int32_t {};
+
+namespace vitrea {
+
+constexpr AT_ProduktKomponenteDef ToProduktKomponente(std::int32_t number) {
+  return InRangeOr<AT_ProduktKomponenteDef>(number, 1, 15, 0);
+}
+template <>
+inline constexpr auto kNormaliser<AT_ProduktKomponenteDef> = ToProduktKomponente;
+
+template <class Part>
+class ZRL_TEMPLATE RulePartList : public CatalogueList<Part> {
+ public:
+  /// A new part with a fresh key. It is not added; the caller owns it.
+  static Part* CreateItem() { return MakeWithFreshKey<Part>(); }
+
+  Part* GetElementByZid(Z_ID const& zid) const { return this->FindBy(&Part::GetZid, zid); }
+  /// Deletes the first part with that key. False when there is none.
+  bool RemoveElementByZid(Z_ID const& zid) {
+    Z_ListPos const pos = this->PositionOf(GetElementByZid(zid));
+    if (!this->IsValid(pos)) return false;
+    this->RemoveAt(pos);
+    return true;
+  }
+  /// Replaces the parts by what CreateCopy makes of the source's.
+  bool CopyData(RulePartList const& source) { return source.CopyEachTo(this); }
+
+  using Z_List::SwapElements;
+  /// An index outside the list changes nothing.
+  void SwapElements(int first, int second) { SwapElements(Z_ListPos(first), Z_ListPos(second)); }
+
+ protected:
+  explicit RulePartList(ListForm<Part> const& form) : CatalogueList<Part>(form) {}
+
+  Part* MakeForItem(Z_LStringW const&) const override { return CreateItem(); }
+};
+
+}  // namespace vitrea

@@ -1,0 +1,3 @@
+#include "runtime/IComparator.h"
+
+IComparator::~IComparator() = default;
