@@ -95,6 +95,12 @@
 #include "Vitrea/rules/ZGlasProduktValidator.h"
 #include "Vitrea/rules/ZGlasSondererlaubnis.h"
 
+#include "Vitrea/evaluation/ZEvaluationArtikel.h"
+#include "Vitrea/evaluation/ZEvaluationInputDaten.h"
+#include "Vitrea/evaluation/ZEvaluationOutputDaten.h"
+#include "Vitrea/evaluation/ZGlasRequestInSprosse.h"
+#include "Vitrea/evaluation/ZGlasRequestProdukt.h"
+
 #include "runtime/Export.h"
 #include "runtime/IComparator.h"
 #include "runtime/IObject.h"
