@@ -10,13 +10,18 @@ export CCACHE_NOHASHDIR := true
 build = cmake --preset $(1) >/dev/null && cmake --build build/$(1) -j $(JOBS) $(2)
 suite = $(call build,$(1)) && ctest --test-dir build/$(1) -j $(JOBS) --output-on-failure --no-tests=error
 
-.PHONY: test check format lint sanitize windows cross-test fuzz threads docs bench bench-build clean
+.PHONY: demo test check format lint sanitize windows cross-test fuzz threads docs bench bench-build clean
 .NOTPARALLEL:
 
 test: ## Build and run the tests
 	@scripts/need $(TOOLS) googletest
 	$(call suite,release)
 	scripts/try-package release && build/release-package/host && build/release-package/readme
+
+demo: ## Build and run the tour in examples/
+	@scripts/need $(TOOLS) googletest
+	$(call build,release,--target tour)
+	@build/release/bin/tour
 
 check: lint sanitize ## Formatting, static analysis, and the tests under ASan and UBSan
 

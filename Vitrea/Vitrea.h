@@ -96,6 +96,12 @@
 #include "Vitrea/rules/ZGlasProduktValidator.h"
 #include "Vitrea/rules/ZGlasSondererlaubnis.h"
 
+#include "Vitrea/evaluation/ZEvaluationArtikel.h"
+#include "Vitrea/evaluation/ZEvaluationInputDaten.h"
+#include "Vitrea/evaluation/ZEvaluationOutputDaten.h"
+#include "Vitrea/evaluation/ZGlasRequestInSprosse.h"
+#include "Vitrea/evaluation/ZGlasRequestProdukt.h"
+
 #include "Vitrea/suppliers/ZGlasLieferant.h"
 #include "Vitrea/suppliers/ZGlasLieferantenEinstellungen.h"
 
