@@ -66,6 +66,7 @@ docs: ## Write the reference to build/docs/html
 
 bench: bench-build ## Measure the library against its peers
 	build/bench/bin/catalogue_bench --benchmark_repetitions=7 --benchmark_min_time=0.1 --benchmark_enable_random_interleaving
+	build/bench/bin/condition_bench
 
 bench-build:
 	@scripts/need $(TOOLS) libbenchmark-dev libcereal-dev nlohmann-json3-dev

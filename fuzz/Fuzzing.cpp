@@ -169,9 +169,9 @@ void Choice::Exercise(IObject const& object) const {
 
   Z_Archive archive;
   subject->store(object, archive);
-  int const size = subject->size(object);
-  if (archive.HasFailed()) return;
   auto const written = static_cast<int>(archive.Bytes().size());
+  int const size = subject->size ? subject->size(object) : written;
+  if (archive.HasFailed()) return;
   Require(subject->traits.sizeIsUpperBound ? size >= written : size == written, "the size is the bytes written");
   if (!subject->load) return;
   // A price whose tag names no kind is read by whatever kind is held, so a filled reader must hold what was stored.

@@ -4,6 +4,7 @@
 
 #include "fuzz/Fuzzing.h"
 #include "tests/products/Samples.h"
+#include "tests/rules/Samples.h"
 
 using namespace test;
 
@@ -30,5 +31,12 @@ int main(int argc, char** argv) {
         write("item", Pack(prefix, fuzz::Encode(subject.readPage ? *Page(*item, 2, 9) : *item)));
       }
     }
+  }
+
+  Bytes const condition = Pack(*Filled<Z_CheckupObject>());
+  for (std::string_view const seed : {"^(esg|vsg) \\d+$\nVSG 8", "(a+)+b\naaaaaaaa",
+                                      "[^a-z\\s]{2,3}?(?:x|\\x41)*\nAb12xA", "4?-*\n44-16", "Float 4;ESG 6\nesg 6"}) {
+    auto const bytes = std::as_bytes(std::span(seed));
+    write("condition", Pack(Bytes(bytes.begin(), bytes.end()), V('\n'), condition));
   }
 }

@@ -46,7 +46,7 @@ class ZRL_API Z_Archive : public Z_RefBasis {
   /// Stores several values with one check for room: texts, and values whose archive form is their memory.
   template <class... T>
   void StoreAll(T const&... values) {
-    std::byte* place = Append((SizeOf(values) + ...));
+    [[maybe_unused]] std::byte* place = Append((SizeOf(values) + ... + 0));
     ((place = Put(place, values)), ...);
   }
   /// Appends the bytes as they are, without a length.
