@@ -14,6 +14,7 @@
 #include "Vitrea/framework/Lists.h"
 #include "Vitrea/framework/MasterEntry.h"
 #include "Vitrea/framework/NamedEntry.h"
+#include "Vitrea/framework/OfferedEntry.h"
 #include "Vitrea/framework/Owned.h"
 #include "Vitrea/framework/RecordForm.h"
 #include "Vitrea/framework/SupplierEntry.h"

@@ -33,6 +33,7 @@ class ZRL_API Z_List : public Z_RefBasis {
   bool IsEmpty() const { return m_Slots.empty(); }
   /// Whether the list owns its elements.
   bool Deep() const { return m_Deep; }
+  /// A mark for the host: whether the elements may be of several declared types.
   bool IsMultiTyp() const { return m_MultiTyp; }
   void SetMultiTyp(bool multiTyp) { m_MultiTyp = multiTyp; }
   /// Reserves room for that many elements.

@@ -41,14 +41,6 @@ class VITREA_API ComponentColour {
   /// Empties all but the key.
   void EmptyColour();
 
-  /// The body of CopyDataTo: every field, the key included; the long texts are merged into the target's.
-  template <class T>
-  static bool CopyColour(T const* source, T* target) {
-    if (!CopyFieldsExcept(source, target, &ComponentColour::m_LangTexte)) return false;
-    target->m_LangTexte.CopyFrom(source->m_LangTexte);
-    return true;
-  }
-
   /// The long texts in a record or blob; one that is too old to have them leaves none.
   template <class Form, class Self>
   static void TextsOrNone(Form& form, Self& self, bool present) {
@@ -82,12 +74,7 @@ class ZRL_TEMPLATE ComponentColourList : public ExchangedList<Colour, Base> {
     return this->FindBy(&Colour::GetIdFarbPreisgruppe, group) != nullptr;
   }
   /// Deletes the first colour with that key. False when there is none.
-  bool RemoveElementByZid(Z_ID const& zid) {
-    Z_ListPos const pos = this->PositionOf(GetElementByZid(zid));
-    bool const found = this->IsValid(pos);
-    this->RemoveAt(pos);
-    return found;
-  }
+  bool RemoveElementByZid(Z_ID const& zid) { return this->RemoveElement(GetElementByZid(zid)); }
   /// The copies keep their keys.
   bool CopyDataTo(ComponentColourList* target) const { return this->CopyEachTo(target); }
 

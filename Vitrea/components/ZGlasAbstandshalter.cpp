@@ -84,8 +84,8 @@ void Z_GlasAbstandshalter::SetEmpty() {
 
 bool Z_GlasAbstandshalter::CopyDataTo(Z_GlasAbstandshalter* target) const {
   using Spacer = Z_GlasAbstandshalter;
-  if (!CopyComponent(this, target, &Spacer::m_AbstHalterBasisKurzBez, &Spacer::m_GlasSZRFarbeListe,
-                     &Spacer::m_GlasSZRDickeListe, &Spacer::m_GlasPSIWertListe)) {
+  if (!CopyEntry(this, target, &Spacer::m_AbstHalterBasisKurzBez, &Spacer::m_GlasSZRFarbeListe,
+                 &Spacer::m_GlasSZRDickeListe, &Spacer::m_GlasPSIWertListe)) {
     return false;
   }
   CopyListInto(m_GlasSZRFarbeListe, target->m_GlasSZRFarbeListe);

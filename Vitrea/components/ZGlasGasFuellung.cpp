@@ -61,7 +61,7 @@ void Z_GlasGasFuellung::SetEmpty() {
 }
 
 bool Z_GlasGasFuellung::CopyDataTo(Z_GlasGasFuellung* target) const {
-  return CopyComponent(this, target, &Z_GlasGasFuellung::m_GasartBasisKurzBez);
+  return CopyEntry(this, target, &Z_GlasGasFuellung::m_GasartBasisKurzBez);
 }
 
 AT_Ordnung Z_GlasGasFuellung::CompareByBestellcode(IGlasDataObject* a, IGlasDataObject* b) {

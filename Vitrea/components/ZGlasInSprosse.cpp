@@ -63,8 +63,8 @@ void Z_GlasInSprosse::SetEmpty() {
 
 bool Z_GlasInSprosse::CopyDataTo(Z_GlasInSprosse* target) const {
   using Muntin = Z_GlasInSprosse;
-  if (!CopyComponent(this, target, &Muntin::m_SprossenBasisKurzBez, &Muntin::m_SprossenParamKurzBez, &Muntin::m_Farben,
-                     &Muntin::m_Dicken)) {
+  if (!CopyEntry(this, target, &Muntin::m_SprossenBasisKurzBez, &Muntin::m_SprossenParamKurzBez, &Muntin::m_Farben,
+                 &Muntin::m_Dicken)) {
     return false;
   }
   CopyListInto(m_Farben, target->m_Farben);

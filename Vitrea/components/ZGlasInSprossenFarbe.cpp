@@ -63,7 +63,9 @@ void Z_GlasInSprossenFarbe::SetEmpty() {
   m_RGBFarbeInnen = Z_RGBA_Value();
 }
 
-bool Z_GlasInSprossenFarbe::CopyDataTo(Z_GlasInSprossenFarbe* target) const { return CopyColour(this, target); }
+bool Z_GlasInSprossenFarbe::CopyDataTo(Z_GlasInSprossenFarbe* target) const {
+  return CopyMergingTexts(this, target, &Z_GlasInSprossenFarbe::m_LangTexte);
+}
 
 Z_GlasInSprossenFarbe* Z_GlasInSprossenFarbe::CreateCopy() const { return CopyOf(*this); }
 

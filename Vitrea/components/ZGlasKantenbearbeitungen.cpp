@@ -36,9 +36,7 @@ Z_GlasKantenbearbeitungen::Z_GlasKantenbearbeitungen(bool init) {
 
 Z_GlasKantenbearbeitungen::Z_GlasKantenbearbeitungen(Z_ID zid, Z_ID supplier) : EdgeWork(zid, supplier) { Init(); }
 
-bool Z_GlasKantenbearbeitungen::CopyDataTo(Z_GlasKantenbearbeitungen* target) const {
-  return CopyComponent(this, target);
-}
+bool Z_GlasKantenbearbeitungen::CopyDataTo(Z_GlasKantenbearbeitungen* target) const { return CopyEntry(this, target); }
 
 int Z_GlasKantenbearbeitungen::GetArchiveSize(Z_ArchiveInfo* info) const { return SizeOfRecord(*this, info); }
 

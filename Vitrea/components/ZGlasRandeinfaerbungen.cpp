@@ -52,7 +52,7 @@ void Z_GlasRandeinfaerbungen::SetEmpty() {
 }
 
 bool Z_GlasRandeinfaerbungen::CopyDataTo(Z_GlasRandeinfaerbungen* target) const {
-  if (!CopyComponent(this, target, &Z_GlasRandeinfaerbungen::m_GlasBasisGlasArtListe)) return false;
+  if (!CopyEntry(this, target, &Z_GlasRandeinfaerbungen::m_GlasBasisGlasArtListe)) return false;
   CopyListInto(m_GlasBasisGlasArtListe, target->m_GlasBasisGlasArtListe);
   return true;
 }

@@ -46,7 +46,9 @@ void Z_GlasSZRFarbe::SetEmpty() {
   m_IdAbstandshalterFarbe = Z_ID(0);
 }
 
-bool Z_GlasSZRFarbe::CopyDataTo(Z_GlasSZRFarbe* target) const { return CopyColour(this, target); }
+bool Z_GlasSZRFarbe::CopyDataTo(Z_GlasSZRFarbe* target) const {
+  return CopyMergingTexts(this, target, &Z_GlasSZRFarbe::m_LangTexte);
+}
 
 Z_GlasSZRFarbe* Z_GlasSZRFarbe::CreateCopy() const { return CopyOf(*this); }
 

@@ -51,7 +51,7 @@ void Z_GlasSekundaerDichtung::SetEmpty() {
 
 bool Z_GlasSekundaerDichtung::CopyDataTo(Z_GlasSekundaerDichtung* target) const {
   using Seal = Z_GlasSekundaerDichtung;
-  if (!CopyComponent(this, target, &Seal::m_DichtungBasisKurzBez, &Seal::m_GlasDichtungZuschlagListe)) return false;
+  if (!CopyEntry(this, target, &Seal::m_DichtungBasisKurzBez, &Seal::m_GlasDichtungZuschlagListe)) return false;
   CopyListInto(m_GlasDichtungZuschlagListe, target->m_GlasDichtungZuschlagListe);
   return true;
 }

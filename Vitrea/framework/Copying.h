@@ -60,6 +60,14 @@ bool CopyFieldsExcept(T const* source, std::type_identity_t<T>* target, Member k
   }
 }
 
+/// CopyFieldsExcept, with the first member a map of language texts into which the source's texts are merged.
+template <class T, class Texts, class... Members>
+bool CopyMergingTexts(T const* source, std::type_identity_t<T>* target, Texts texts, Members... kept) {
+  if (!CopyFieldsExcept(source, target, texts, kept...)) return false;
+  (target->*texts).CopyFrom(source->*texts);
+  return true;
+}
+
 /// A new T, built from the arguments and filled by the source's CopyDataTo. The caller owns it.
 template <class T, class... Arguments>
 T* CopyDataToNew(T const& source, Arguments const&... arguments) {
@@ -72,6 +80,12 @@ T* CopyDataToNew(T const& source, Arguments const&... arguments) {
 template <class List>
 void CopyListInto(Owned<List> const& source, Owned<List>& target) {
   source.OrEmpty([&](List const& list) { list.CopyDataTo(&target.Ensure()); });
+}
+
+/// The same by assignment.
+template <class List>
+void AssignListInto(Owned<List> const& source, Owned<List>& target) {
+  source.OrEmpty([&](List const& list) { target.Ensure() = list; });
 }
 
 }  // namespace vitrea

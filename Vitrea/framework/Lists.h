@@ -145,6 +145,12 @@ class ZRL_TEMPLATE TypedList : public Base {
                                                       : Z_ListPos();
   }
 
+  /// Deletes an element of this list. False for null.
+  bool RemoveElement(Element const* element) {
+    this->RemoveAt(PositionOf(element));
+    return element != nullptr;
+  }
+
   /// The body of a row list's CompareElements. An empty slot is equal to everything.
   template <class Getter>
   static AT_Ordnung CompareRowsBy(void const* first, void const* second, Getter getter) {

@@ -19,12 +19,7 @@ class ZRL_TEMPLATE BuildUpList : public CatalogueList<Element> {
   }
 
   /// Deletes the first element with that key. False when there is none.
-  bool RemoveElementByZid(Z_ID const& zid) {
-    Z_ListPos pos;
-    if (GetElementByZid(zid, pos) == nullptr) return false;
-    this->RemoveAt(pos);
-    return true;
-  }
+  bool RemoveElementByZid(Z_ID const& zid) { return this->RemoveElement(this->FindBy(&Element::GetZid, zid)); }
 
   /// Replaces the elements by copies of the source's, with their keys. Always true.
   bool CopyData(BuildUpList const& source) { return source.CopyEachTo(this); }

@@ -2,7 +2,7 @@
 
 namespace vitrea {
 
-PaneMaterial::PaneMaterial(Z_ID zid, Z_ID supplier) : SupplierEntry(zid, supplier) {}
+PaneMaterial::PaneMaterial(Z_ID zid, Z_ID supplier) : OfferedEntry(zid, supplier) { PrepareTexts(); }
 
 void PaneMaterial::SetEmpty() {
   EmptyNames();

@@ -51,7 +51,7 @@ void Z_GlasBeschichtung::SetEmpty() {
   m_LageAufMittelScheibe1 = m_LageAufMittelScheibe2 = AT_StrukturSeiteDef{1};
 }
 
-bool Z_GlasBeschichtung::CopyDataTo(Z_GlasBeschichtung* target) const { return CopyMaterial(this, target); }
+bool Z_GlasBeschichtung::CopyDataTo(Z_GlasBeschichtung* target) const { return CopyEntry(this, target); }
 
 int Z_GlasBeschichtung::GetArchiveSize(Z_ArchiveInfo* info) const { return SizeOfRecord(*this, info); }
 

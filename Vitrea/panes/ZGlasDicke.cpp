@@ -186,12 +186,7 @@ Z_GlasDicke* Z_GlasDickeListe::GetElementByDicke(double const& thickness) const 
   return FindNear(&Z_GlasDicke::GetDicke, thickness);
 }
 
-bool Z_GlasDickeListe::RemoveElementByZid(Z_ID const& zid) {
-  Z_ListPos const pos = PositionOf(GetElementByZid(zid));
-  if (!IsValid(pos)) return false;
-  RemoveAt(pos);
-  return true;
-}
+bool Z_GlasDickeListe::RemoveElementByZid(Z_ID const& zid) { return RemoveElement(GetElementByZid(zid)); }
 
 Z_LStringW Z_GlasDickeListe::GetDickenText() const { return ThicknessText(*this); }
 

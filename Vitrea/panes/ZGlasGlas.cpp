@@ -122,9 +122,7 @@ void Z_GlasGlas::SetEmpty() {
 }
 
 bool Z_GlasGlas::CopyBaseDataTo(Z_GlasGlas* target) const {
-  if (!CopyFieldsExcept(this, target, &Z_GlasGlas::m_LangTexte, &Z_GlasGlas::m_Display)) return false;
-  target->m_LangTexte.CopyFrom(m_LangTexte);
-  return true;
+  return CopyMergingTexts(this, target, &Z_GlasGlas::m_LangTexte, &Z_GlasGlas::m_Display);
 }
 
 template <class Kind>

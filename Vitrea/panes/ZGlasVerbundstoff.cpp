@@ -27,7 +27,7 @@ void Z_GlasVerbundstoff::SetEmpty() {
   m_Dicke = 0.0;
 }
 
-bool Z_GlasVerbundstoff::CopyDataTo(Z_GlasVerbundstoff* target) const { return CopyMaterial(this, target); }
+bool Z_GlasVerbundstoff::CopyDataTo(Z_GlasVerbundstoff* target) const { return CopyEntry(this, target); }
 
 int Z_GlasVerbundstoff::GetArchiveSize(Z_ArchiveInfo* info) const { return SizeOfRecord(*this, info); }
 

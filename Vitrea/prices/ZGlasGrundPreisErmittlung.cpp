@@ -57,14 +57,6 @@ bool Z_GlasGrundPreisErmittlung::CopyDataTo(Z_GlasGrundPreisErmittlung* target) 
   return true;
 }
 
-AT_Ordnung Z_GlasGrundPreisErmittlung::CompareByKurzBez(IGlasDataObject* a, IGlasDataObject* b) {
-  return CompareBy<Z_GlasGrundPreisErmittlung>(a, b, &SupplierEntry::GetKurzBez);
-}
-
-AT_Ordnung Z_GlasGrundPreisErmittlung::CompareByLangBez(IGlasDataObject* a, IGlasDataObject* b) {
-  return CompareBy<Z_GlasGrundPreisErmittlung>(a, b, &SupplierEntry::GetLangBez);
-}
-
 AT_Ordnung Z_GlasGrundPreisErmittlung::CompareByAktiv(IGlasDataObject* a, IGlasDataObject* b) {
   return CompareBy<Z_GlasGrundPreisErmittlung>(a, b, &Z_GlasGrundPreisErmittlung::GetAktiv);
 }

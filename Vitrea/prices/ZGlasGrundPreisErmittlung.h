@@ -2,6 +2,7 @@
 // catalogue list owns its schemes.
 #pragma once
 
+#include "Vitrea/framework/EntryOrders.h"
 #include "Vitrea/framework/SupplierEntry.h"
 #include "Vitrea/prices/ZGlasGroessenZuschlag.h"
 #include "Vitrea/prices/ZGlasPreisermittlung.h"
@@ -17,7 +18,8 @@ template <>
 inline constexpr auto kNormaliser<AT_GroessenZuschlagBerechnungDef> = ToGroessenZuschlagBerechnung;
 }  // namespace vitrea
 
-class VITREA_API Z_GlasGrundPreisErmittlung : public vitrea::SupplierEntry {
+class VITREA_API Z_GlasGrundPreisErmittlung : public vitrea::SupplierEntry,
+                                              public vitrea::NameOrders<Z_GlasGrundPreisErmittlung> {
   VITREA_CLASS(Z_GlasGrundPreisErmittlung);
 
  public:
@@ -52,8 +54,6 @@ class VITREA_API Z_GlasGrundPreisErmittlung : public vitrea::SupplierEntry {
   }
   void SetGlasPreisErmittlungListe(Z_GlasPreisermittlungListe* list) { m_Preisermittlungen.ResetWithoutDeleting(list); }
 
-  static AT_Ordnung CompareByKurzBez(IGlasDataObject* a, IGlasDataObject* b);
-  static AT_Ordnung CompareByLangBez(IGlasDataObject* a, IGlasDataObject* b);
   static AT_Ordnung CompareByAktiv(IGlasDataObject* a, IGlasDataObject* b);
 
   int GetArchiveSize(Z_ArchiveInfo* info) const override;

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "Vitrea/framework/Copying.h"
+
 using namespace vitrea;
 
 namespace {
@@ -10,11 +12,6 @@ constexpr Z_FixedText kSource = u"Vitrea\\ZGlasPreis";
 constexpr Z_FixedText kNoSinglePriceItem = u"Z_GlasPreis_EinzelPreis-ExchangeClass invalid!";
 constexpr Z_FixedText kNoListItem = u"Z_GlasPreis_PreisListe-ExchangeClass invalid!";
 constexpr Z_FixedText kNoTableItem = u"Z_GlasPreis_PreisTabelle-ExchangeClass invalid!";
-
-template <class List>
-void CopyRows(Owned<List> const& source, Owned<List>& target) {
-  source.OrEmpty([&](List const& rows) { target.Ensure().CopyData(&rows); });
-}
 
 /// Each list adds a sequence "liste" to the price's own item. The blob carries nothing; it marks that they are there.
 template <class... List>
@@ -150,7 +147,8 @@ Z_GlasPreis_PreisListe::Z_GlasPreis_PreisListe(Z_ID zid)
 Z_GlasPreis* Z_GlasPreis_PreisListe::CreateCopy() const { return new Z_GlasPreis_PreisListe(*this); }
 
 void Z_GlasPreis_PreisListe::CopyData(Z_GlasPreis const* source) {
-  if (auto const* list = TakeBaseData<Z_GlasPreis_PreisListe>(source)) CopyRows(list->m_Staffelpreise, m_Staffelpreise);
+  if (auto const* list = TakeBaseData<Z_GlasPreis_PreisListe>(source))
+    AssignListInto(list->m_Staffelpreise, m_Staffelpreise);
 }
 
 int Z_GlasPreis_PreisListe::GetArchiveSize(Z_ArchiveInfo* info) const { return SizeOfRecord(*this, info); }
@@ -212,9 +210,9 @@ Z_GlasPreis* Z_GlasPreis_PreisTabelle::CreateCopy() const {
 
 void Z_GlasPreis_PreisTabelle::CopyData(Z_GlasPreis const* source) {
   if (auto const* table = TakeBaseData<Z_GlasPreis_PreisTabelle>(source)) {
-    CopyRows(table->m_BreitenRaster, m_BreitenRaster);
-    CopyRows(table->m_HoehenRaster, m_HoehenRaster);
-    CopyRows(table->m_Values, m_Values);
+    AssignListInto(table->m_BreitenRaster, m_BreitenRaster);
+    AssignListInto(table->m_HoehenRaster, m_HoehenRaster);
+    AssignListInto(table->m_Values, m_Values);
   }
 }
 

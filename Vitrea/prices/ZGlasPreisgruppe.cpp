@@ -29,14 +29,6 @@ bool Z_GlasPreisgruppe::CopyDataTo(Z_GlasPreisgruppe* target) const {
   return CopyFieldsExcept(this, target, &Z_GlasPreisgruppe::m_Zid);
 }
 
-AT_Ordnung Z_GlasPreisgruppe::CompareByKurzBez(IGlasDataObject* a, IGlasDataObject* b) {
-  return CompareBy<Z_GlasPreisgruppe>(a, b, &SupplierEntry::GetKurzBez);
-}
-
-AT_Ordnung Z_GlasPreisgruppe::CompareByLangBez(IGlasDataObject* a, IGlasDataObject* b) {
-  return CompareBy<Z_GlasPreisgruppe>(a, b, &SupplierEntry::GetLangBez);
-}
-
 AT_Ordnung Z_GlasPreisgruppe::CompareByPreis(IGlasDataObject* a, IGlasDataObject* b) {
   return CompareBy<Z_GlasPreisgruppe>(a, b, &Z_GlasPreisgruppe::GetPreis);
 }

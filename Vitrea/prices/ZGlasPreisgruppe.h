@@ -1,10 +1,11 @@
 // A supplier's price group: a named amount, to which surcharges refer by key. The list owns its groups.
 #pragma once
 
+#include "Vitrea/framework/EntryOrders.h"
 #include "Vitrea/framework/Lists.h"
 #include "Vitrea/prices/NamedGroup.h"
 
-class VITREA_API Z_GlasPreisgruppe : public vitrea::NamedGroup {
+class VITREA_API Z_GlasPreisgruppe : public vitrea::NamedGroup, public vitrea::NameOrders<Z_GlasPreisgruppe> {
   VITREA_CLASS(Z_GlasPreisgruppe);
 
  public:
@@ -19,8 +20,6 @@ class VITREA_API Z_GlasPreisgruppe : public vitrea::NamedGroup {
   Z_Currency GetPreis() const { return m_Preis; }
   void SetPreis(Z_Currency const& amount) { m_Preis = amount; }
 
-  static AT_Ordnung CompareByKurzBez(IGlasDataObject* a, IGlasDataObject* b);
-  static AT_Ordnung CompareByLangBez(IGlasDataObject* a, IGlasDataObject* b);
   static AT_Ordnung CompareByPreis(IGlasDataObject* a, IGlasDataObject* b);
 
   int GetArchiveSize(Z_ArchiveInfo* info) const override;

@@ -29,14 +29,6 @@ bool Z_GlasRabattgruppe::CopyDataTo(Z_GlasRabattgruppe* target) const {
   return CopyFieldsExcept(this, target, &Z_GlasRabattgruppe::m_Zid);
 }
 
-AT_Ordnung Z_GlasRabattgruppe::CompareByKurzBez(IGlasDataObject* a, IGlasDataObject* b) {
-  return CompareBy<Z_GlasRabattgruppe>(a, b, &SupplierEntry::GetKurzBez);
-}
-
-AT_Ordnung Z_GlasRabattgruppe::CompareByLangBez(IGlasDataObject* a, IGlasDataObject* b) {
-  return CompareBy<Z_GlasRabattgruppe>(a, b, &SupplierEntry::GetLangBez);
-}
-
 AT_Ordnung Z_GlasRabattgruppe::CompareByRabattSatz(IGlasDataObject* a, IGlasDataObject* b) {
   return CompareBy<Z_GlasRabattgruppe>(a, b, &Z_GlasRabattgruppe::GetRabattsatz);
 }

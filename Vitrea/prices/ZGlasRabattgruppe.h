@@ -1,10 +1,11 @@
 // A supplier's discount group: a named discount rate, to which products refer by key. The list owns its groups.
 #pragma once
 
+#include "Vitrea/framework/EntryOrders.h"
 #include "Vitrea/framework/Lists.h"
 #include "Vitrea/prices/NamedGroup.h"
 
-class VITREA_API Z_GlasRabattgruppe : public vitrea::NamedGroup {
+class VITREA_API Z_GlasRabattgruppe : public vitrea::NamedGroup, public vitrea::NameOrders<Z_GlasRabattgruppe> {
   VITREA_CLASS(Z_GlasRabattgruppe);
 
  public:
@@ -19,8 +20,6 @@ class VITREA_API Z_GlasRabattgruppe : public vitrea::NamedGroup {
   double GetRabattsatz() const { return m_Rabattsatz; }
   void SetRabattsatz(double const& value) { m_Rabattsatz = value; }
 
-  static AT_Ordnung CompareByKurzBez(IGlasDataObject* a, IGlasDataObject* b);
-  static AT_Ordnung CompareByLangBez(IGlasDataObject* a, IGlasDataObject* b);
   static AT_Ordnung CompareByRabattSatz(IGlasDataObject* a, IGlasDataObject* b);
 
   int GetArchiveSize(Z_ArchiveInfo* info) const override;

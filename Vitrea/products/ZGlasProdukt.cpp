@@ -176,21 +176,12 @@ void Z_GlasProdukt::RefreshProduktAufbau() {
 }
 
 bool Z_GlasProdukt::CopyBaseDataTo(Z_GlasProdukt* target) const {
-  if (!CopyFieldsExcept(this, target, &Z_GlasProdukt::m_Zid, &Z_GlasProdukt::m_Tag, &Z_GlasProdukt::m_LangTexte))
-    return false;
-  target->m_LangTexte.CopyFrom(m_LangTexte);
+  using Product = Z_GlasProdukt;
+  if (!CopyMergingTexts(this, target, &Product::m_LangTexte, &Product::m_Zid, &Product::m_Tag)) return false;
   target->m_Eigenschaften.CopyData(&m_Eigenschaften);
   target->m_TechnischeWerte.CopyData(&m_TechnischeWerte);
   if (IstProduktVariante() != target->IstProduktVariante()) target->SetZidFolgeProdukt(Z_ID(0));
   return true;
-}
-
-AT_Ordnung Z_GlasProdukt::CompareByKurzBez(IGlasDataObject* a, IGlasDataObject* b) {
-  return CompareBy<Z_GlasProdukt>(a, b, &Z_GlasProdukt::GetKurzBez);
-}
-
-AT_Ordnung Z_GlasProdukt::CompareByLangBez(IGlasDataObject* a, IGlasDataObject* b) {
-  return CompareBy<Z_GlasProdukt>(a, b, &Z_GlasProdukt::GetLangBez);
 }
 
 AT_Ordnung Z_GlasProdukt::CompareByProduktAufbau(IGlasDataObject* a, IGlasDataObject* b) {
@@ -199,10 +190,6 @@ AT_Ordnung Z_GlasProdukt::CompareByProduktAufbau(IGlasDataObject* a, IGlasDataOb
 
 AT_Ordnung Z_GlasProdukt::CompareByProduktAufbauArt(IGlasDataObject* a, IGlasDataObject* b) {
   return CompareBy<Z_GlasProdukt>(a, b, &Z_GlasProdukt::GetProduktAufbauArt);
-}
-
-AT_Ordnung Z_GlasProdukt::CompareByAktiv(IGlasDataObject* a, IGlasDataObject* b) {
-  return CompareBy<Z_GlasProdukt>(a, b, &Z_GlasProdukt::IstAktiv);
 }
 
 AT_Ordnung Z_GlasProdukt::CompareByGesamtDicke(IGlasDataObject* a, IGlasDataObject* b) {

@@ -5,6 +5,7 @@
 // products of all kinds and can be filled page by page.
 #pragma once
 
+#include "Vitrea/framework/EntryOrders.h"
 #include "Vitrea/framework/ZGlasIsoCodeTextMap.h"
 #include "Vitrea/prices/ZGlasZuschlag.h"
 #include "Vitrea/products/ZGlasEigenschaften.h"
@@ -47,7 +48,8 @@ inline constexpr auto kNormaliser<AT_SandwichPostextArtDef> = ToSandwichPostextA
 class VITREA_API Z_GlasProdukt : public IGlasDataObject,
                                  public vitrea::SurchargeOwner,
                                  public vitrea::ProductLayers,
-                                 public vitrea::KeyAndTextLength {
+                                 public vitrea::KeyAndTextLength,
+                                 public vitrea::EntryOrders<Z_GlasProdukt> {
   VITREA_CLASS(Z_GlasProdukt);
 
  public:
@@ -172,11 +174,8 @@ class VITREA_API Z_GlasProdukt : public IGlasDataObject,
   /// and another kind the successor is dropped. False for null.
   bool CopyBaseDataTo(Z_GlasProdukt* target) const;
 
-  static AT_Ordnung CompareByKurzBez(IGlasDataObject* a, IGlasDataObject* b);
-  static AT_Ordnung CompareByLangBez(IGlasDataObject* a, IGlasDataObject* b);
   static AT_Ordnung CompareByProduktAufbau(IGlasDataObject* a, IGlasDataObject* b);
   static AT_Ordnung CompareByProduktAufbauArt(IGlasDataObject* a, IGlasDataObject* b);
-  static AT_Ordnung CompareByAktiv(IGlasDataObject* a, IGlasDataObject* b);
   static AT_Ordnung CompareByGesamtDicke(IGlasDataObject* a, IGlasDataObject* b);
   /// Variants before templates before sandwich products.
   static AT_Ordnung CompareByProduktArt(IGlasDataObject* a, IGlasDataObject* b);

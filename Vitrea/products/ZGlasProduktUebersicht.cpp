@@ -93,14 +93,6 @@ bool Z_GlasProduktUebersicht::CopyDataTo(Z_GlasProduktUebersicht* target) const 
 
 Z_GlasProduktUebersicht* Z_GlasProduktUebersicht::CreateCopy() const { return CopyDataToNew(*this); }
 
-AT_Ordnung Z_GlasProduktUebersicht::CompareByKurzBez(IGlasDataObject* a, IGlasDataObject* b) {
-  return CompareBy<Z_GlasProduktUebersicht>(a, b, &Z_GlasProduktUebersicht::GetKurzBez);
-}
-
-AT_Ordnung Z_GlasProduktUebersicht::CompareByLangBez(IGlasDataObject* a, IGlasDataObject* b) {
-  return CompareBy<Z_GlasProduktUebersicht>(a, b, &Z_GlasProduktUebersicht::GetLangBez);
-}
-
 AT_Ordnung Z_GlasProduktUebersicht::CompareByStandardKurzBez(IGlasDataObject* a, IGlasDataObject* b) {
   return CompareBy<Z_GlasProduktUebersicht>(a, b, &Z_GlasProduktUebersicht::GetStandardKurzBez);
 }

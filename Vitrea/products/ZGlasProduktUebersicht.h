@@ -2,11 +2,14 @@
 // rows and can be filled page by page.
 #pragma once
 
+#include "Vitrea/framework/EntryOrders.h"
 #include "Vitrea/products/ZGlasEigenschaften.h"
 #include "Vitrea/products/ZGlasProduktElement.h"
 #include "Vitrea/products/ZGlasTechnischeWerte.h"
 
-class VITREA_API Z_GlasProduktUebersicht : public IGlasDataObject, public vitrea::KeyAndTextLength {
+class VITREA_API Z_GlasProduktUebersicht : public IGlasDataObject,
+                                           public vitrea::KeyAndTextLength,
+                                           public vitrea::NameOrders<Z_GlasProduktUebersicht> {
   VITREA_CLASS(Z_GlasProduktUebersicht);
 
  public:
@@ -74,8 +77,6 @@ class VITREA_API Z_GlasProduktUebersicht : public IGlasDataObject, public vitrea
   /// The copy has the empty key.
   virtual Z_GlasProduktUebersicht* CreateCopy() const;
 
-  static AT_Ordnung CompareByKurzBez(IGlasDataObject* a, IGlasDataObject* b);
-  static AT_Ordnung CompareByLangBez(IGlasDataObject* a, IGlasDataObject* b);
   static AT_Ordnung CompareByStandardKurzBez(IGlasDataObject* a, IGlasDataObject* b);
   static AT_Ordnung CompareByStandardLangBez(IGlasDataObject* a, IGlasDataObject* b);
   static AT_Ordnung CompareByProduktAufbau(IGlasDataObject* a, IGlasDataObject* b);

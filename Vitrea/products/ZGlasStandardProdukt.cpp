@@ -41,18 +41,6 @@ bool Z_GlasStandardProdukt::CopyDataTo(Z_GlasStandardProdukt* target) const {
   return CopyFieldsExcept(this, target, &Z_GlasStandardProdukt::m_Zid);
 }
 
-AT_Ordnung Z_GlasStandardProdukt::CompareByKurzBez(IGlasDataObject* a, IGlasDataObject* b) {
-  return CompareBy<Z_GlasStandardProdukt>(a, b, &Z_GlasStandardProdukt::GetKurzBez);
-}
-
-AT_Ordnung Z_GlasStandardProdukt::CompareByLangBez(IGlasDataObject* a, IGlasDataObject* b) {
-  return CompareBy<Z_GlasStandardProdukt>(a, b, &Z_GlasStandardProdukt::GetLangBez);
-}
-
-AT_Ordnung Z_GlasStandardProdukt::CompareByAktiv(IGlasDataObject* a, IGlasDataObject* b) {
-  return CompareBy<Z_GlasStandardProdukt>(a, b, &Z_GlasStandardProdukt::IstAktiv);
-}
-
 AT_Ordnung Z_GlasStandardProdukt::CompareByProduktVorlage(IGlasDataObject* a, IGlasDataObject* b) {
   return CompareBy<Z_GlasStandardProdukt>(a, b, &Z_GlasStandardProdukt::GetZidProduktVorlage);
 }

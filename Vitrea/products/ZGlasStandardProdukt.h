@@ -2,9 +2,12 @@
 // be filled page by page.
 #pragma once
 
+#include "Vitrea/framework/EntryOrders.h"
 #include "Vitrea/framework/Lists.h"
 
-class VITREA_API Z_GlasStandardProdukt : public IGlasDataObject, public vitrea::KeyAndTextLength {
+class VITREA_API Z_GlasStandardProdukt : public IGlasDataObject,
+                                         public vitrea::KeyAndTextLength,
+                                         public vitrea::EntryOrders<Z_GlasStandardProdukt> {
   VITREA_CLASS(Z_GlasStandardProdukt);
 
  public:
@@ -34,9 +37,6 @@ class VITREA_API Z_GlasStandardProdukt : public IGlasDataObject, public vitrea::
   Z_ID GetZidProduktVorlage() const { return m_ZidProduktVorlage; }
   void SetZidProduktVorlage(Z_ID const& zid) { m_ZidProduktVorlage = zid; }
 
-  static AT_Ordnung CompareByKurzBez(IGlasDataObject* a, IGlasDataObject* b);
-  static AT_Ordnung CompareByLangBez(IGlasDataObject* a, IGlasDataObject* b);
-  static AT_Ordnung CompareByAktiv(IGlasDataObject* a, IGlasDataObject* b);
   static AT_Ordnung CompareByProduktVorlage(IGlasDataObject* a, IGlasDataObject* b);
 
   int GetArchiveSize(Z_ArchiveInfo* info) const override;

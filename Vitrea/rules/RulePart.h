@@ -22,12 +22,7 @@ class ZRL_TEMPLATE RulePartList : public CatalogueList<Part> {
 
   Part* GetElementByZid(Z_ID const& zid) const { return this->FindBy(&Part::GetZid, zid); }
   /// Deletes the first part with that key. False when there is none.
-  bool RemoveElementByZid(Z_ID const& zid) {
-    Z_ListPos const pos = this->PositionOf(GetElementByZid(zid));
-    if (!this->IsValid(pos)) return false;
-    this->RemoveAt(pos);
-    return true;
-  }
+  bool RemoveElementByZid(Z_ID const& zid) { return this->RemoveElement(GetElementByZid(zid)); }
   /// Replaces the parts by what CreateCopy makes of the source's.
   bool CopyData(RulePartList const& source) { return source.CopyEachTo(this); }
 

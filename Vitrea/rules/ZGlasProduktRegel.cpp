@@ -59,20 +59,8 @@ bool Z_GlasProduktRegel::CopyDataTo(Z_GlasProduktRegel* target) const {
   return true;
 }
 
-AT_Ordnung Z_GlasProduktRegel::CompareByAktiv(IGlasDataObject* a, IGlasDataObject* b) {
-  return CompareBy<Z_GlasProduktRegel>(a, b, &Z_GlasProduktRegel::IstAktiv);
-}
-
 AT_Ordnung Z_GlasProduktRegel::CompareByAufbauart(IGlasDataObject* a, IGlasDataObject* b) {
   return CompareBy<Z_GlasProduktRegel>(a, b, &Z_GlasProduktRegel::GetAufbauart);
-}
-
-AT_Ordnung Z_GlasProduktRegel::CompareByKurzBez(IGlasDataObject* a, IGlasDataObject* b) {
-  return CompareBy<Z_GlasProduktRegel>(a, b, &SupplierEntry::GetKurzBez);
-}
-
-AT_Ordnung Z_GlasProduktRegel::CompareByLangBez(IGlasDataObject* a, IGlasDataObject* b) {
-  return CompareBy<Z_GlasProduktRegel>(a, b, &SupplierEntry::GetLangBez);
 }
 
 int Z_GlasProduktRegel::GetArchiveSize(Z_ArchiveInfo* info) const { return SizeOfRecord(*this, info); }

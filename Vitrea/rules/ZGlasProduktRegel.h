@@ -2,12 +2,13 @@
 // of panes. The rule owns its three lists; the catalogue list owns its rules.
 #pragma once
 
+#include "Vitrea/framework/EntryOrders.h"
 #include "Vitrea/framework/SupplierEntry.h"
 #include "Vitrea/products/ZGlasProduktElement.h"
 #include "Vitrea/rules/ZGlasProduktLimitation.h"
 #include "Vitrea/rules/ZGlasProduktValidator.h"
 
-class VITREA_API Z_GlasProduktRegel : public vitrea::SupplierEntry {
+class VITREA_API Z_GlasProduktRegel : public vitrea::SupplierEntry, public vitrea::EntryOrders<Z_GlasProduktRegel> {
   VITREA_CLASS(Z_GlasProduktRegel);
 
  public:
@@ -34,10 +35,7 @@ class VITREA_API Z_GlasProduktRegel : public vitrea::SupplierEntry {
   Z_GlasProduktValidatorListe const& GetAuswertungsValidatorListe() const { return m_AuswertungsValidatorListe; }
   Z_GlasProduktValidatorListe& GetAuswertungsValidatorListeForChange() { return m_AuswertungsValidatorListe; }
 
-  static AT_Ordnung CompareByAktiv(IGlasDataObject* a, IGlasDataObject* b);
   static AT_Ordnung CompareByAufbauart(IGlasDataObject* a, IGlasDataObject* b);
-  static AT_Ordnung CompareByKurzBez(IGlasDataObject* a, IGlasDataObject* b);
-  static AT_Ordnung CompareByLangBez(IGlasDataObject* a, IGlasDataObject* b);
 
   int GetArchiveSize(Z_ArchiveInfo* info) const override;
   void StoreToArchive(Z_Archive& archive, Z_ArchiveInfo* info) const override;

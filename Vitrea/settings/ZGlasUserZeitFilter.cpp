@@ -46,14 +46,6 @@ void Z_GlasUserZeitFilter::SetEmpty() {
   CopyFields(&empty, this);
 }
 
-AT_Ordnung Z_GlasUserZeitFilter::CompareByKurzBez(IGlasDataObject* a, IGlasDataObject* b) {
-  return CompareBy<Z_GlasUserZeitFilter>(a, b, &Z_GlasUserZeitFilter::m_KurzBez);
-}
-
-AT_Ordnung Z_GlasUserZeitFilter::CompareByLangBez(IGlasDataObject* a, IGlasDataObject* b) {
-  return CompareBy<Z_GlasUserZeitFilter>(a, b, &Z_GlasUserZeitFilter::m_LangBez);
-}
-
 AT_Ordnung Z_GlasUserZeitFilter::CompareByZeitFilter(IGlasDataObject* a, IGlasDataObject* b) {
   return CompareBy<Z_GlasUserZeitFilter>(a, b, &Z_GlasUserZeitFilter::m_ZeitFilter);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Vitrea/components/ZGlasPSIWert.h"
+#include "Vitrea/framework/EntryOrders.h"
 #include "Vitrea/framework/Lists.h"
 #include "Vitrea/framework/NamedEntry.h"
 
@@ -39,7 +40,7 @@ inline constexpr auto kNormaliser<AT_MontageArtDef> = ToMontageArt;
 
 }  // namespace vitrea
 
-class VITREA_API Z_GlasUserZeitFilter : public vitrea::NamedEntry {
+class VITREA_API Z_GlasUserZeitFilter : public vitrea::NamedEntry, public vitrea::NameOrders<Z_GlasUserZeitFilter> {
   VITREA_CLASS(Z_GlasUserZeitFilter);
 
  public:
@@ -78,8 +79,6 @@ class VITREA_API Z_GlasUserZeitFilter : public vitrea::NamedEntry {
   Z_LStringW GetHinweis() const { return m_Hinweis; }
   void SetHinweis(Z_LStringW const& text) { m_Hinweis = text; }
 
-  static AT_Ordnung CompareByKurzBez(IGlasDataObject* a, IGlasDataObject* b);
-  static AT_Ordnung CompareByLangBez(IGlasDataObject* a, IGlasDataObject* b);
   static AT_Ordnung CompareByZeitFilter(IGlasDataObject* a, IGlasDataObject* b);
   static AT_Ordnung CompareByFuellungsTyp(IGlasDataObject* a, IGlasDataObject* b);
   static AT_Ordnung CompareByMaterialArt(IGlasDataObject* a, IGlasDataObject* b);

@@ -30,14 +30,6 @@ void Z_GlasUserZeitTabelle::SetEmpty() {
   m_Entries.RemoveAll();
 }
 
-AT_Ordnung Z_GlasUserZeitTabelle::CompareByKurzBez(IGlasDataObject* a, IGlasDataObject* b) {
-  return CompareBy<Z_GlasUserZeitTabelle>(a, b, &Z_GlasUserZeitTabelle::m_KurzBez);
-}
-
-AT_Ordnung Z_GlasUserZeitTabelle::CompareByLangBez(IGlasDataObject* a, IGlasDataObject* b) {
-  return CompareBy<Z_GlasUserZeitTabelle>(a, b, &Z_GlasUserZeitTabelle::m_LangBez);
-}
-
 int Z_GlasUserZeitTabelle::GetArchiveSize(Z_ArchiveInfo* info) const { return SizeOfRecord(*this, info); }
 
 void Z_GlasUserZeitTabelle::StoreToArchive(Z_Archive& archive, Z_ArchiveInfo* info) const {

@@ -1,10 +1,11 @@
 // A time table that a user has defined and named. A table owns its entries; the catalogue list owns its tables.
 #pragma once
 
+#include "Vitrea/framework/EntryOrders.h"
 #include "Vitrea/framework/NamedEntry.h"
 #include "Vitrea/settings/ZGlasUserZeitEntry.h"
 
-class VITREA_API Z_GlasUserZeitTabelle : public vitrea::NamedEntry {
+class VITREA_API Z_GlasUserZeitTabelle : public vitrea::NamedEntry, public vitrea::NameOrders<Z_GlasUserZeitTabelle> {
   VITREA_CLASS(Z_GlasUserZeitTabelle);
 
  public:
@@ -19,9 +20,6 @@ class VITREA_API Z_GlasUserZeitTabelle : public vitrea::NamedEntry {
 
   Z_GlasUserZeitEntryListe const* GetGlasUserZeitEntryListe() const { return &m_Entries; }
   Z_GlasUserZeitEntryListe* GetGlasUserZeitEntryListeForChange() { return &m_Entries; }
-
-  static AT_Ordnung CompareByKurzBez(IGlasDataObject* a, IGlasDataObject* b);
-  static AT_Ordnung CompareByLangBez(IGlasDataObject* a, IGlasDataObject* b);
 
   int GetArchiveSize(Z_ArchiveInfo* info) const override;
   void StoreToArchive(Z_Archive& archive, Z_ArchiveInfo* info) const override;

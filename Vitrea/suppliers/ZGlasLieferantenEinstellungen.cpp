@@ -11,12 +11,6 @@ using Settings = Z_GlasLieferantenEinstellungen;
 constexpr Z_FixedText kSource = u"Vitrea\\ZGlasLieferantenEinstellungen";
 constexpr ListForm<Settings> kList{.source = kSource, .make = MakeEmpty, .unsorting = Unsorting::kNever};
 
-/// The table stays the same object, since a host may hold a pointer to it.
-template <class Table>
-void CopyRows(Owned<Table> const& source, Owned<Table>& target) {
-  if (source) target.Ensure() = *source;
-}
-
 }  // namespace
 
 template <class Form, class Self>
@@ -129,10 +123,10 @@ bool Z_GlasLieferantenEinstellungen::CopyDataAndMergeTree(Z_GlasLieferantenEinst
                         &Settings::m_Verhaeltnisse)) {
     return false;
   }
-  CopyRows(other->m_Modelle, m_Modelle);
-  CopyRows(other->m_Sprossenfelder, m_Sprossenfelder);
-  CopyRows(other->m_Flaechen, m_Flaechen);
-  CopyRows(other->m_Verhaeltnisse, m_Verhaeltnisse);
+  AssignListInto(other->m_Modelle, m_Modelle);
+  AssignListInto(other->m_Sprossenfelder, m_Sprossenfelder);
+  AssignListInto(other->m_Flaechen, m_Flaechen);
+  AssignListInto(other->m_Verhaeltnisse, m_Verhaeltnisse);
   m_Produktgruppen.Ensure().MergeTree(other->m_Produktgruppen.Get());
   return true;
 }

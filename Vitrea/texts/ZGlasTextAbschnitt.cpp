@@ -67,9 +67,4 @@ Z_GlasTextAbschnitt* Z_GlasTextAbschnittListe::GetElementByZid(Z_ID const& zid) 
 
 bool Z_GlasTextAbschnittListe::CopyData(Z_GlasTextAbschnittListe const& source) { return source.CopyEachTo(this); }
 
-bool Z_GlasTextAbschnittListe::RemoveElementByZid(Z_ID const& zid) {
-  Z_GlasTextAbschnitt const* section = GetElementByZid(zid);
-  if (section == nullptr) return false;
-  RemoveAt(PositionOf(section));
-  return true;
-}
+bool Z_GlasTextAbschnittListe::RemoveElementByZid(Z_ID const& zid) { return RemoveElement(GetElementByZid(zid)); }

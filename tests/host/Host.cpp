@@ -19,9 +19,7 @@ bool Works(Arguments... arguments) {
   auto const object = std::make_unique<Derived<T>>(arguments...);
   std::unique_ptr<IObject> const clone(object->Clone());
   bool good = object->LowerClassName() == L"z_host" && clone && clone->ClassName() == T::StaticClassName();
-  if constexpr (requires(Z_Archive & archive) {
-                  object->StoreToArchive(archive, nullptr), object->LoadFromArchive(archive, nullptr);
-                }) {
+  if constexpr (std::is_base_of_v<IGlasDataObject, T> || std::is_base_of_v<IGlasDataObjectListe, T>) {
     Z_Archive archive;
     object->StoreToArchive(archive, nullptr);
     object->LoadFromArchive(archive, nullptr);
