@@ -116,6 +116,9 @@ Z_GlasRequestProdukt* Z_GlasRequestProdukt::CreateCopy() const {
   auto copy = std::make_unique<Request>();
   CopyFieldsExcept(this, copy.get(), &Request::m_TechnischeWerte, &Request::m_Eigenschaften,
                    &Request::m_ServiceProdukt);
+  for (auto& pane : copy->m_Scheiben) pane.SetBulkDataUpdate(false);
+  for (auto& cavity : copy->m_SZRs) cavity.SetBulkDataUpdate(false);
+  copy->m_MultiRandverbund.SetBulkDataUpdate(false);
   copy->m_TechnischeWerte.CopyData(&m_TechnischeWerte);
   copy->m_Eigenschaften.CopyData(&m_Eigenschaften);
   copy->m_ServiceProdukt.Reset(m_ServiceProdukt->CreateCopy());

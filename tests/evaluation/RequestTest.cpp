@@ -191,6 +191,17 @@ TEST_F(ProductRequests, CreateCopyCopiesTheProductsAsTheServiceProductDoes) {
   EXPECT_EQ(Pack(*copy), Pack(*request));
 }
 
+TEST_F(ProductRequests, CreateCopyLeavesTheBulkMarksOfItsPartsBehind) {
+  Request request;
+  request.GetGlasProduktScheibe4ForChange().SetBulkDataUpdate(true);
+  request.GetGlasProduktSZR3ForChange().SetBulkDataUpdate(true);
+  request.GetMultiRandverbundForChange().SetBulkDataUpdate(true);
+  auto const copy = Own(request.CreateCopy());
+  EXPECT_FALSE(copy->GetGlasProduktScheibe4().GetBulkDataUpdate());
+  EXPECT_FALSE(copy->GetGlasProduktSZR3().GetBulkDataUpdate());
+  EXPECT_FALSE(copy->GetMultiRandverbund().GetBulkDataUpdate());
+}
+
 TEST_F(ProductRequests, WorksWithAndWithoutProducts) {
   Z_GlasProduktVorlage const origin(Z_ID(5));
   Request request(&origin, nullptr);
