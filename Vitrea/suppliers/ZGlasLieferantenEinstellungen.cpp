@@ -11,6 +11,16 @@ using Settings = Z_GlasLieferantenEinstellungen;
 constexpr Z_FixedText kSource = u"Vitrea\\ZGlasLieferantenEinstellungen";
 constexpr ListForm<Settings> kList{.source = kSource, .make = MakeEmpty, .unsorting = Unsorting::kNever};
 
+/// The table stays the same object, since a host may hold a pointer to it.
+template <class Table>
+void CopyRows(Owned<Table> const& source, Owned<Table>& target) {
+  if (!source || source.Get() == target.Get()) return;
+  target.Ensure().RemoveAll();
+  for (int index = 0; index < source->Anzahl(); ++index) {
+    if (auto const* row = source->GetElementByIdx(index)) target->AddTail(row->CreateCopy());
+  }
+}
+
 }  // namespace
 
 template <class Form, class Self>
@@ -112,23 +122,29 @@ void Z_GlasLieferantenEinstellungen::SetDefaultValues() {
 }
 
 Z_GlasLieferantenEinstellungen* Z_GlasLieferantenEinstellungen::CreateCopy() const {
-  std::unique_ptr<Settings> copy(CopyOf(*this));
+  auto copy = std::make_unique<Settings>();
+  copy->m_Zid = m_Zid;
+  copy->m_IDLieferant = m_IDLieferant;
+  copy->CopyValuesAndRows(*this);
   if (m_Produktgruppen) m_Produktgruppen->CreateCopy(copy->m_Produktgruppen.Get());
   return copy.release();
 }
 
 bool Z_GlasLieferantenEinstellungen::CopyDataAndMergeTree(Z_GlasLieferantenEinstellungen const* other) {
-  if (!CopyFieldsExcept(other, this, &Settings::m_Zid, &Settings::m_IDLieferant, &Settings::m_Modelle,
-                        &Settings::m_Produktgruppen, &Settings::m_Sprossenfelder, &Settings::m_Flaechen,
-                        &Settings::m_Verhaeltnisse)) {
-    return false;
-  }
-  AssignListInto(other->m_Modelle, m_Modelle);
-  AssignListInto(other->m_Sprossenfelder, m_Sprossenfelder);
-  AssignListInto(other->m_Flaechen, m_Flaechen);
-  AssignListInto(other->m_Verhaeltnisse, m_Verhaeltnisse);
+  if (other == nullptr) return false;
+  CopyValuesAndRows(*other);
   m_Produktgruppen.Ensure().MergeTree(other->m_Produktgruppen.Get());
   return true;
+}
+
+void Z_GlasLieferantenEinstellungen::CopyValuesAndRows(Z_GlasLieferantenEinstellungen const& source) {
+  CopyFieldsExcept(&source, this, &Settings::m_Zid, &Settings::m_IDLieferant, &Settings::m_Modelle,
+                   &Settings::m_Produktgruppen, &Settings::m_Sprossenfelder, &Settings::m_Flaechen,
+                   &Settings::m_Verhaeltnisse);
+  CopyRows(source.m_Modelle, m_Modelle);
+  CopyRows(source.m_Sprossenfelder, m_Sprossenfelder);
+  CopyRows(source.m_Flaechen, m_Flaechen);
+  CopyRows(source.m_Verhaeltnisse, m_Verhaeltnisse);
 }
 
 int Z_GlasLieferantenEinstellungen::GetArchiveSize(Z_ArchiveInfo* info) const { return SizeOfRecord(*this, info); }

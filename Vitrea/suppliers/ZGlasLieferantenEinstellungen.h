@@ -157,6 +157,8 @@ class VITREA_API Z_GlasLieferantenEinstellungen : public IGlasDataObject {
   static void TakeOver(vitrea::Owned<Part>& held, Part* part) {
     if (part != nullptr) held.ResetWithoutDeleting(part);
   }
+  /// Copies all but the two keys and the tree.
+  void CopyValuesAndRows(Z_GlasLieferantenEinstellungen const& source);
 
   Z_ID m_Zid;
   Z_ID m_IDLieferant;

@@ -171,6 +171,15 @@ TEST_F(PriceSettings, MergingReplacesRowsButKeepsKeysPartsAndGroups) {
   EXPECT_EQ(Group(target, L"550")->GetTreeText(), L"Mine");
 }
 
+TEST_F(PriceSettings, CopiedRowsLeaveTheBulkMarkBehind) {
+  Settings source;
+  source.GetGlasModellZuschlagListeForChange()->GetElementByIdx(0)->SetBulkDataUpdate(true);
+  Settings merged;
+  merged.CopyDataAndMergeTree(&source);
+  EXPECT_FALSE(merged.GetGlasModellZuschlagListe()->GetElementByIdx(0)->GetBulkDataUpdate());
+  EXPECT_FALSE(Own(source.CreateCopy())->GetGlasModellZuschlagListe()->GetElementByIdx(0)->GetBulkDataUpdate());
+}
+
 TEST_F(PriceSettings, AReplacedPartIsLeftToTheCaller) {
   Settings settings;
   auto const before = Own(settings.GetGlasModellZuschlagListeForChange());
