@@ -176,11 +176,14 @@ void Z_GlasProdukt::RefreshProduktAufbau() {
 }
 
 bool Z_GlasProdukt::CopyBaseDataTo(Z_GlasProdukt* target) const {
-  if (!CopyFieldsExcept(this, target, &Z_GlasProdukt::m_Zid, &Z_GlasProdukt::m_Tag, &Z_GlasProdukt::m_LangTexte))
+  if (!CopyFieldsExcept(this, target, &Z_GlasProdukt::m_Zid, &Z_GlasProdukt::m_Tag, &Z_GlasProdukt::m_LangTexte,
+                        &Z_GlasProdukt::m_Scheiben, &Z_GlasProdukt::m_SZRs))
     return false;
   target->m_LangTexte.CopyFrom(m_LangTexte);
   target->m_Eigenschaften.CopyData(&m_Eigenschaften);
   target->m_TechnischeWerte.CopyData(&m_TechnischeWerte);
+  for (std::size_t i = 0; i < m_Scheiben.size(); ++i) target->m_Scheiben[i].CopyData(&m_Scheiben[i]);
+  for (std::size_t i = 0; i < m_SZRs.size(); ++i) target->m_SZRs[i].CopyData(&m_SZRs[i]);
   if (IstProduktVariante() != target->IstProduktVariante()) target->SetZidFolgeProdukt(Z_ID(0));
   return true;
 }
