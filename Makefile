@@ -7,7 +7,7 @@ export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := true
 
 # $(call build,PRESET) configures and builds; $(call suite,PRESET) also runs the tests.
-build = cmake --preset $(1) >/dev/null && cmake --build build/$(1) -j $(JOBS) $(2)
+build = cmake --preset $(1) --no-warn-unused-cli >/dev/null && cmake --build build/$(1) -j $(JOBS) $(2)
 suite = $(call build,$(1)) && ctest --test-dir build/$(1) -j $(JOBS) --output-on-failure --no-tests=error
 
 .PHONY: demo test check format lint sanitize windows cross-test fuzz threads docs bench bench-build clean

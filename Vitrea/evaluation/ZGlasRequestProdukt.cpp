@@ -114,11 +114,10 @@ void Z_GlasRequestProdukt::SetEmpty() {
 Z_GlasRequestProdukt* Z_GlasRequestProdukt::CreateCopy() const {
   using Request = Z_GlasRequestProdukt;
   auto copy = std::make_unique<Request>();
-  CopyFieldsExcept(this, copy.get(), &Request::m_TechnischeWerte, &Request::m_Eigenschaften,
-                   &Request::m_ServiceProdukt);
-  for (auto& pane : copy->m_Scheiben) pane.SetBulkDataUpdate(false);
-  for (auto& cavity : copy->m_SZRs) cavity.SetBulkDataUpdate(false);
-  copy->m_MultiRandverbund.SetBulkDataUpdate(false);
+  CopyFieldsExcept(this, copy.get(), &Request::m_TechnischeWerte, &Request::m_Eigenschaften, &Request::m_ServiceProdukt,
+                   &Request::m_Scheiben, &Request::m_SZRs, &Request::m_MultiRandverbund);
+  copy->CopyLayersFrom(*this);
+  copy->m_MultiRandverbund.CopyData(&m_MultiRandverbund);
   copy->m_TechnischeWerte.CopyData(&m_TechnischeWerte);
   copy->m_Eigenschaften.CopyData(&m_Eigenschaften);
   copy->m_ServiceProdukt.Reset(m_ServiceProdukt->CreateCopy());

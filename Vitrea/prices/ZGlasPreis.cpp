@@ -198,15 +198,13 @@ Z_GlasPreis_PreisTabelle::Z_GlasPreis_PreisTabelle(Z_ID zid)
       m_HoehenRaster(new Z_GlasTabellenRasterListe),
       m_Values(new Z_GlasTabellenValueListe) {}
 
-Z_GlasPreis* Z_GlasPreis_PreisTabelle::CreateCopy() const {
-  auto copy = std::make_unique<Z_GlasPreis_PreisTabelle>();
-  CopyBaseDataTo(copy.get());
-  // The copies of the grids are in ascending order, whatever order the host left.
-  copy->m_BreitenRaster.Reset(m_BreitenRaster ? m_BreitenRaster->CreateCopy() : nullptr);
-  copy->m_HoehenRaster.Reset(m_HoehenRaster ? m_HoehenRaster->CreateCopy() : nullptr);
-  copy->m_Values = m_Values;
-  return copy.release();
-}
+Z_GlasPreis_PreisTabelle::Z_GlasPreis_PreisTabelle(Z_GlasPreis_PreisTabelle const& source)
+    : Z_GlasPreis(source),
+      m_BreitenRaster(source.m_BreitenRaster ? source.m_BreitenRaster->CreateCopy() : nullptr),
+      m_HoehenRaster(source.m_HoehenRaster ? source.m_HoehenRaster->CreateCopy() : nullptr),
+      m_Values(source.m_Values) {}
+
+Z_GlasPreis* Z_GlasPreis_PreisTabelle::CreateCopy() const { return new Z_GlasPreis_PreisTabelle(*this); }
 
 void Z_GlasPreis_PreisTabelle::CopyData(Z_GlasPreis const* source) {
   if (auto const* table = TakeBaseData<Z_GlasPreis_PreisTabelle>(source)) {

@@ -157,7 +157,8 @@ class VITREA_API Z_GlasPreis_PreisTabelle : public Z_GlasPreis {
   bool FromExchangeItem(Z_ExchangeItemClass const* item, Z_ExchangeContainerInfo* info) override;
 
  private:
-  Z_GlasPreis_PreisTabelle(Z_GlasPreis_PreisTabelle const&) = default;
+  /// The copies of the grids are in ascending order, whatever order the host left.
+  Z_GlasPreis_PreisTabelle(Z_GlasPreis_PreisTabelle const& source);
 
   vitrea::Owned<Z_GlasTabellenRasterListe> m_BreitenRaster;
   vitrea::Owned<Z_GlasTabellenRasterListe> m_HoehenRaster;

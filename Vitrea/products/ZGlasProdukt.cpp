@@ -177,9 +177,13 @@ void Z_GlasProdukt::RefreshProduktAufbau() {
 
 bool Z_GlasProdukt::CopyBaseDataTo(Z_GlasProdukt* target) const {
   using Product = Z_GlasProdukt;
-  if (!CopyMergingTexts(this, target, &Product::m_LangTexte, &Product::m_Zid, &Product::m_Tag)) return false;
+  if (!CopyMergingTexts(this, target, &Product::m_LangTexte, &Product::m_Zid, &Product::m_Tag, &Product::m_Scheiben,
+                        &Product::m_SZRs)) {
+    return false;
+  }
   target->m_Eigenschaften.CopyData(&m_Eigenschaften);
   target->m_TechnischeWerte.CopyData(&m_TechnischeWerte);
+  target->CopyLayersFrom(*this);
   if (IstProduktVariante() != target->IstProduktVariante()) target->SetZidFolgeProdukt(Z_ID(0));
   return true;
 }

@@ -181,6 +181,11 @@ void ProductLayers::EmptyLayers() {
   for (auto& cavity : m_SZRs) cavity.SetEmpty();
 }
 
+void ProductLayers::CopyLayersFrom(ProductLayers const& source) {
+  for (std::size_t i = 0; i < m_Scheiben.size(); ++i) m_Scheiben[i].CopyData(&source.m_Scheiben[i]);
+  for (std::size_t i = 0; i < m_SZRs.size(); ++i) m_SZRs[i].CopyData(&source.m_SZRs[i]);
+}
+
 void ProductLayers::LayersItem(ItemWriter& form) const {
   Z_GlasProduktElementListe list;
   list.SetMemoryTo(static_cast<int>(m_Scheiben.size() + m_SZRs.size()));

@@ -170,6 +170,8 @@ class VITREA_API ProductLayers {
 
  protected:
   void EmptyLayers();
+  /// Copies each layer with its CopyData.
+  void CopyLayersFrom(ProductLayers const& source);
 
   /// In a record: the four panes, and then the three cavities.
   template <class Form, class Self>

@@ -89,6 +89,15 @@ TEST_F(PriceRecords, GridsAreSortedByReadersAndCreateCopyButNotByCopyData) {
   EXPECT_EQ(Pack(other), Pack(grid));
 }
 
+TEST_F(PriceRecords, ATableCopiedWithItsOwnerHasItsGridsInOrder) {
+  Z_GlasZuschlag const surcharge(GZA_Preistabelle, AT_GlasPreisBezugDef{1});
+  auto& table = dynamic_cast<Z_GlasPreis_PreisTabelle&>(*surcharge.GetGlasPreisForChange());
+  for (double const step : {900.0, 500.0}) table.GetGlasBreitenRaster()->AddTail(Z_GlasTabellenRaster(step));
+  auto const copy = Own(surcharge.CreateCopy());
+  auto const& copied = dynamic_cast<Z_GlasPreis_PreisTabelle const&>(*copy->GetGlasPreis());
+  EXPECT_EQ(Pack(*copied.GetGlasBreitenRaster()), Pack(V(1), 2, V(1), 500.0, V(1), 900.0));
+}
+
 TEST_F(PriceRecords, StepsAndCellsCalculate) {
   Z_GlasTabellenRaster step(100.0);
   step *= 3;

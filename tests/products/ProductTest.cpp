@@ -205,6 +205,16 @@ TEST_F(Products, CopyDataToAcrossKinds) {
   EXPECT_EQ(Pack(*source), Pack(*Filled<Z_GlasProduktVorlage>()));
 }
 
+TEST_F(Products, CopyDataToLeavesTheBulkMarksOfTheLayers) {
+  Z_GlasProduktVorlage source;
+  Z_GlasProduktVorlage target;
+  source.GetGlasProduktScheibe1ForChange().SetBulkDataUpdate(true);
+  target.GetGlasProduktSZR1ForChange().SetBulkDataUpdate(true);
+  source.CopyDataTo(&target);
+  EXPECT_FALSE(target.GetGlasProduktScheibe1().GetBulkDataUpdate());
+  EXPECT_TRUE(target.GetGlasProduktSZR1().GetBulkDataUpdate());
+}
+
 TEST_F(Products, TheListMakesFindsAndSortsTheKinds) {
   Z_GlasProduktListe list;
   EXPECT_EQ(list.CreateItemByClassName(L"PRODUKT"), nullptr);
