@@ -10,6 +10,8 @@ namespace {
 constexpr Z_FixedText kSource = u"Vitrea\\ZGlasIsoCodeTextMap";
 constexpr int kSourceLine = 90;
 constexpr Versions kVersions{.written = 0, .oldest = 0};
+// An entry is two texts, each at least its length.
+constexpr std::size_t kSmallestEntry = 8;
 }  // namespace
 
 void Z_GlasIsoCodeTextMap::CopyFrom(Z_GlasIsoCodeTextMap const& source) {
@@ -43,7 +45,7 @@ void Z_GlasIsoCodeTextMap::LoadFromArchive(Z_Archive& archive, Z_ArchiveInfo* in
 void Z_GlasIsoCodeTextMap::AddFromArchive(Z_Archive& archive, Z_ArchiveInfo* info) {
   RecordReader reader(archive, info);
   reader.Version(StaticClassString(), kSource, kVersions, kSourceLine);
-  int const count = archive.LoadCount();
+  int const count = archive.LoadCount(kSmallestEntry);
   if (archive.HasFailed()) return;
   if (HashTableSize() <= 0) InitHashTable(std::max(count / 20, 100), false);
   Z_LStringW code;

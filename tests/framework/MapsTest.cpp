@@ -78,6 +78,13 @@ TEST_F(Maps, ARecordSizesOnlyAnUnsizedTable) {
   }
 }
 
+TEST_F(Maps, ACountThatTheBytesCannotHoldFailsBeforeAnythingIsSet) {
+  Z_GlasIsoCodeTextMap texts;
+  EXPECT_FALSE(Load(texts, Pack(V(0), 5, L"de", L"x")));
+  EXPECT_TRUE(texts.IsEmpty() && texts.HashTableSize() == 0);
+  EXPECT_EQ(messages.Take().size(), 1U);
+}
+
 TEST_F(Maps, AForeignVersionIsReportedAndReadOn) {
   Z_GlasIsoCodeTextMap texts;
   EXPECT_TRUE(Load(texts, Pack(V(1), 1, L"de", L"text")));
