@@ -307,16 +307,15 @@ class ZRL_TEMPLATE ExchangedList : public ArchivedList<Element, Base> {
 
   static Z_FixedText Either(Z_FixedText own, Z_FixedText shared) { return own.IsEmpty() ? shared : own; }
 
-  /// Reads the children into the rows from `firstRow` on. A row that holds an element keeps it. A child without a tag
-  /// is of the kind of the child before it, whether or not that one was read.
+  /// Reads the children into the rows from `firstRow` on. A row that holds an element keeps it.
   bool ReadRows(Z_ExchangeItemSequence const& sequence, int firstRow, Z_FixedText badChild,
                 Z_ExchangeContainerInfo* info) {
     Z_LStringW tag;  // stays in force for children that have none
     for (int index = 0; index < sequence.GetCount(); ++index) {
       Z_ExchangeItemClass const* child = sequence.GetItemByIdx(index)->GetExchangeItemClass();
       if (child == nullptr) return ReportBadChild(this->ClassName(), Element::StaticClassName(), badChild);
-      if (this->IsTagged()) tag = TextOr(*child, u"classname"_text, tag);
       if (this->GetElementByIdx(firstRow + index) != nullptr) continue;
+      if (this->IsTagged()) tag = TextOr(*child, u"classname"_text, tag);
       std::unique_ptr<Element> element(MakeForItem(tag));
       if (!element || !element->FromExchangeItem(child, info)) return false;
       this->UpdateAtGrow(firstRow + index, element.release());

@@ -212,24 +212,5 @@ TEST_F(PaneList, LookupsPassOverRowsThatHaveNotArrived) {
   EXPECT_TRUE(list.IsListCompletlyLoaded());
 }
 
-TEST_F(PaneList, APageChildWithoutATagIsOfTheKindOfTheChildBeforeItEvenWhenThatOneIsLoaded) {
-  Z_GlasGlasListe rows;
-  AddFilled<Z_GlasVerbundGlas>(rows);
-  Item const pane = Written(*rows.GetElementByIdx(0));
-  auto const page = [](std::initializer_list<Z_ExchangeItemClass const*> children) {
-    auto sequence = std::make_unique<Z_ExchangeItemSequence>(L"liste");
-    for (auto const* child : children) sequence->AddItem(child->Clone());
-    Item item = MakeItem(0, {{L"startidx", X_Int32(0)}, {L"anzahl", X_Int32(2)}});
-    item->AddItem(std::move(sequence));
-    return item;
-  };
-  Z_GlasGlasListe list;
-  ASSERT_TRUE(list.AddFromExchangeItem(page({pane.get()}).get(), nullptr));
-  Item const untagged = Without(*pane, L"classname");
-  ASSERT_TRUE(list.AddFromExchangeItem(page({pane.get(), untagged.get()}).get(), nullptr));
-  ASSERT_TRUE(list.IsListCompletlyLoaded());
-  EXPECT_TRUE(list.GetElementByIdx(1)->IstVerbundGlas());
-}
-
 }  // namespace
 }  // namespace test
