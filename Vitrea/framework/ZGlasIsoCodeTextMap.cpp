@@ -10,7 +10,7 @@ namespace {
 constexpr Z_FixedText kSource = u"Vitrea\\ZGlasIsoCodeTextMap";
 constexpr int kSourceLine = 90;
 constexpr Versions kVersions{.written = 0, .oldest = 0};
-// An entry is two texts, each at least its length.
+// An entry is two texts, each at least its Int32 length.
 constexpr std::size_t kSmallestEntry = 8;
 }  // namespace
 
