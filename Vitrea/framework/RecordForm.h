@@ -34,10 +34,17 @@ struct Versions {
 template <class T>
 concept SingleValue = std::is_arithmetic_v<T> || std::is_same_v<T, Z_LStringW>;
 
-/// What Z_Archive::StoreAll takes.
+/// An enumeration is stored as an Int32, so the sizer and StoreAll may count it by its own size.
+template <class T>
+concept StoredAsInt32 = std::is_enum_v<T> && sizeof(T) == sizeof(std::int32_t);
+
+/// What Z_Archive::StoreAll takes. It copies each value's memory, which is the archive form of a key and an amount only
+/// while each is its Int64 and nothing else.
 template <class T>
 concept StoredDirectly = std::is_same_v<T, bool> || std::is_same_v<T, std::int32_t> || std::is_same_v<T, double> ||
-    std::is_enum_v<T> || std::is_same_v<T, Z_LStringW> || std::is_same_v<T, Z_ID> || std::is_same_v<T, Z_Currency>;
+    StoredAsInt32<T> || std::is_same_v<T, Z_LStringW> || std::is_same_v<T, Z_ID> || std::is_same_v<T, Z_Currency>;
+static_assert(sizeof(Z_ID) == sizeof(std::int64_t) && std::is_trivially_copyable_v<Z_ID>);
+static_assert(sizeof(Z_Currency) == sizeof(std::int64_t) && std::is_trivially_copyable_v<Z_Currency>);
 
 class RecordWriter;
 
@@ -57,9 +64,10 @@ std::conditional_t<std::is_const_v<Self>, Base const&, Base&> AsBase(Self& self)
 template <class Form>
 class RecordForm {
  public:
-  /// Gives the version written or found; the gates that follow are judged on it.
+  /// Gives the version written or found, of the record or of a kind's part after its base's; the gates that follow
+  /// are judged on it.
   int Version(Z_LStringW const& className, Z_FixedText source, Versions versions, int line = __builtin_LINE()) {
-    BlobVersion(versions.written);
+    m_Version = VersionByte(versions.written);
     if constexpr (Form::kReads) {
       if (m_Version < versions.oldest || m_Version > versions.newest) [[unlikely]] {
         This().Archive().VersionError(className, source, line, m_Version, versions.oldest, versions.newest);
@@ -70,11 +78,12 @@ class RecordForm {
   int Version(Z_LStringW const& className, Z_FixedText source, int written, int line = __builtin_LINE()) {
     return Version(className, source, Versions{written}, line);
   }
-  /// A version byte that readers do not judge, as blobs have it.
+  /// A version byte that readers do not judge. Opening a blob, it sets the gates that follow. Anywhere later it is
+  /// that of a part written inline, which has no say over the gates of the record around it.
   int BlobVersion(int written) {
-    auto byte = static_cast<std::uint8_t>(written);
-    This().Field(byte);
-    return m_Version = byte;
+    int const version = VersionByte(written);
+    if (m_Version == kNotOpened) m_Version = version;
+    return version;
   }
 
   template <class... Fields>
@@ -117,7 +126,15 @@ class RecordForm {
   explicit RecordForm(Z_ArchiveInfo* info) : m_Info(info) {}
 
  private:
+  static constexpr int kNotOpened = -1;
+
   Form& This() { return static_cast<Form&>(*this); }
+
+  int VersionByte(int written) {
+    auto byte = static_cast<std::uint8_t>(written);
+    This().Field(byte);
+    return byte;
+  }
 
   template <class Nullable>
   void ReadPlain(Nullable& field) {
@@ -127,7 +144,7 @@ class RecordForm {
   }
 
   Z_ArchiveInfo* m_Info;
-  int m_Version = 0;
+  int m_Version = kNotOpened;
 };
 
 class RecordSizer : public RecordForm<RecordSizer> {
@@ -139,6 +156,7 @@ class RecordSizer : public RecordForm<RecordSizer> {
   template <class T>
   void Field(T const& field) {
     if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
+      static_assert(!std::is_enum_v<T> || StoredAsInt32<T>, "An enumeration is stored as an Int32");
       m_Size += static_cast<int>(sizeof(T));
     } else if constexpr (requires { field.GetArchiveSize(Info()); }) {
       m_Size += field.GetArchiveSize(Info());

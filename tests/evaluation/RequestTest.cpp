@@ -209,7 +209,10 @@ TEST_F(ProductRequests, WorksWithAndWithoutProducts) {
   EXPECT_EQ(request.GetServiceProdukt()->GetUrsprungsProdukt()->GetZid(), Z_ID(5));
 
   Request bare;
+  bare.GetServiceProduktForChange()->SetKeyKantenbearbeitung(L"kb");
   ASSERT_TRUE(Read(bare, Written(bare)));
+  ASSERT_TRUE(Load(request, Pack(bare)));
+  EXPECT_EQ(request.GetServiceProdukt()->GetKantenbearbeitung_Key(), L"kb");
   ASSERT_TRUE(Load(request, Pack(*Own(bare.CreateCopy()))));
   EXPECT_EQ(request.GetServiceProdukt()->GetArbeitsProdukt(), nullptr);
 }

@@ -50,6 +50,21 @@ TEST_F(ServiceProducts, AMissingProductStaysMissing) {
   EXPECT_EQ(Own(half.CreateCopy())->GetUrsprungsProdukt(), nullptr);
 }
 
+TEST_F(ServiceProducts, AMissingProductLeavesTheFieldsAfterItInPlace) {
+  Bytes const missing = Pack(V(0), Z_ID(), L"KEINPRODUKT");
+  Bytes const product = Pack(*Filled<Z_GlasProduktVorlage>());
+  for (auto const& [working, origin] : {std::pair(missing, missing), {product, missing}, {missing, product}}) {
+    Bytes const record = ServiceRecord(2, working, origin);
+    Z_GlasServiceProdukt service;
+    ASSERT_TRUE(Load(service, record));
+    EXPECT_EQ(
+        Pack(service.GetGlasStufenVerbund_Key(), service.GetRandeinfaerbung_Key(), service.GetKantenbearbeitung_Key()),
+        Pack(L"sv", L"re", L"kb"));
+    EXPECT_EQ(Pack(service), record);
+    EXPECT_EQ(service.GetArchiveSize(nullptr), static_cast<int>(record.size()));
+  }
+}
+
 TEST_F(ServiceProducts, WithoutAWorkingProductNothingIsReachedOrChanged) {
   Z_GlasServiceProdukt service;
   service.SetZidAbstandshalter(Z_ID(5));
