@@ -285,7 +285,7 @@ class ZRL_TEMPLATE ExchangedList : public ArchivedList<Element, Base> {
   /// also for lack of memory; the elements before it stay.
   virtual bool FromExchangeItem(Z_ExchangeItemClass const* item, Z_ExchangeContainerInfo* info) {
     if (item == nullptr) return ReportNoItem(this->ClassName(), this->GetForm().noItem);
-    return FromSequence(item->GetItemSequence(this->GetForm().sequence), info);
+    return FromSequence(SequenceOf(*item), info);
   }
 
   /// FromExchangeItem for an owner that finds the sequence itself.
@@ -306,6 +306,13 @@ class ZRL_TEMPLATE ExchangedList : public ArchivedList<Element, Base> {
   virtual Z_LStringW ItemNameOf(Stored const& element) const { return element.LowerClassName(); }
 
   static Z_FixedText Either(Z_FixedText own, Z_FixedText shared) { return own.IsEmpty() ? shared : own; }
+
+  /// The last child named for the list's sequence, when it is a sequence. A child of another kind there stands for
+  /// no sequence at all, even when an earlier child of the name is one.
+  Z_ExchangeItemSequence const* SequenceOf(Z_ExchangeItemClass const& item) const {
+    Z_ExchangeItem const* child = item.GetItem(this->GetForm().sequence);
+    return child != nullptr ? child->GetExchangeItemSequence() : nullptr;
+  }
 
   /// Reads the children into the rows from `firstRow` on. A row that holds an element keeps it.
   bool ReadRows(Z_ExchangeItemSequence const& sequence, int firstRow, Z_FixedText badChild,
@@ -345,7 +352,7 @@ class ZRL_TEMPLATE PagedList : public ExchangedList<Element, IGlasDataObjectList
       return Report(this->ClassName() + u": a page cannot start at row "_text + MakeString(firstRow));
     }
     this->SetUnsorted();
-    Z_ExchangeItemSequence const* rows = page->GetItemSequence(form.sequence);
+    Z_ExchangeItemSequence const* rows = this->SequenceOf(*page);
     if (rows == nullptr) return this->FromSequence(nullptr, info);
     if (auto const* total = page->GetItemValueNotNull(u"anzahl"_text)) this->SetGesamtAnzahl(total->GetInt32Value());
     return zrl::UnlessOutOfMemory([&] {

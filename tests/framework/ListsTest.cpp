@@ -101,6 +101,17 @@ TEST_F(Lists, ItemIsAllOrNothingToWriteAndStopsAtAFailureToRead) {
   EXPECT_EQ(Show(list), "");
 }
 
+TEST_F(Lists, TakeTheLastChildNamedListeAndOnlyAsASequence) {
+  for (auto* last : std::initializer_list<Z_ExchangeItem*>{new Z_ExchangeValue(L"liste", X_Int32(1)),
+                                                           new Z_ExchangeItemClass(L"liste")}) {
+    Item const page = Page(0, 2, {1, 2});
+    page->AddItem(last);
+    Z_ProbeListe list{9}, paged{9};
+    EXPECT_TRUE(Read(list, page) && paged.AddFromExchangeItem(page.get(), nullptr));
+    EXPECT_EQ(Show(list) + Show(paged), "");
+  }
+}
+
 TEST_F(Pages, ArePlacedByRowAndNeverReplaceOne) {
   Z_ProbeListe list;
   EXPECT_TRUE(AddPage(list, 3, 6, {3, 4}));
