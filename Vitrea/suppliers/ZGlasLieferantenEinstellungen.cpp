@@ -25,7 +25,7 @@ void CopyRows(Owned<Table> const& source, Owned<Table>& target) {
 
 template <class Form, class Self>
 void Z_GlasLieferantenEinstellungen::Record(Form& form, Self& self) {
-  [[maybe_unused]] int const version = form.Version(StaticClassName(), kSource, 9);
+  form.Version(StaticClassName(), kSource, 9);
   form(self.m_Zid, self.m_IDLieferant, self.m_PreisZuschlag_Maut, self.m_PreisZuschlag_Energie);
   form(self.m_Austauschauswertung_Glas, self.m_Austauschauswertung_Abstandshalter);
   form(self.m_Austauschauswertung_Sekundaerdichtung, self.m_Austauschauswertung_Gasfuellung);
@@ -37,15 +37,14 @@ void Z_GlasLieferantenEinstellungen::Record(Form& form, Self& self) {
   form(self.m_SprossenAuswertArt, self.m_SprossenKalkBasis, self.m_Modelle);
   form.SinceOr(6, self.m_TextTrennzeichen, Z_LStringW());
   form.Since(2, self.m_Produktgruppen);
+  // The tables that came last are emptied in every version, also when the record fails before them.
+  if constexpr (Form::kReads) self.m_Sprossenfelder.Ensure().RemoveAll();
   form.Since(7, self.m_Sprossenfelder);
-  form.Since(9, self.m_GlasFlaechenZuschlag, self.m_Flaechen, self.m_VerhaeltnisZuschlag, self.m_Verhaeltnisse);
   if constexpr (Form::kReads) {
-    if (version < 7) self.m_Sprossenfelder.Ensure().RemoveAll();
-    if (version < 9) {
-      self.m_Flaechen.Ensure().RemoveAll();
-      self.m_Verhaeltnisse.Ensure().RemoveAll();
-    }
+    self.m_Flaechen.Ensure().RemoveAll();
+    self.m_Verhaeltnisse.Ensure().RemoveAll();
   }
+  form.Since(9, self.m_GlasFlaechenZuschlag, self.m_Flaechen, self.m_VerhaeltnisZuschlag, self.m_Verhaeltnisse);
 }
 
 /// Unlike an older record, an older blob leaves the tables that it lacks as they are.

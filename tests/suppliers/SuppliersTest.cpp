@@ -85,6 +85,20 @@ TEST_F(PriceSettings, EveryVersionLoads) {
   }
 }
 
+TEST_F(PriceSettings, ARecordCutShortInTheTreeStillEmptiesTheTablesAfterIt) {
+  for (int const version : {6, 9}) {
+    auto const s = Filled<Settings>();
+    Bytes record = SettingsRecord(version);
+    Bytes const tail = Pack(*s->GetGlasProduktgruppenTree(),
+                            PackIf(version >= 9, *s->GetGlasSprFlaechenZuschlagListe(), 3,
+                                   *s->GetGlasFlaechenZuschlagListe(), 4, *s->GetVerhaeltnisZuschlagListe()));
+    record.resize(record.size() - tail.size() + 6);
+    EXPECT_FALSE(Load(*s, record));
+    EXPECT_EQ(messages.Take(), Lines{"Archive failed: the data ends in the middle of a record"});
+    EXPECT_EQ(Sizes(*s)[2] + Sizes(*s)[3] + Sizes(*s)[4], 0) << version;
+  }
+}
+
 TEST_F(PriceSettings, ItemAndEveryVersionOfItsBlob) {
   Item const item = Written(*Filled<Settings>());
   EXPECT_EQ(Dump(*item),
