@@ -11,9 +11,9 @@ constexpr ListForm<Z_GlasProduktRegel> kList{.source = kSource, .make = MakeEmpt
 
 template <class Form, class Self>
 void Z_GlasProduktRegel::Record(Form& form, Self& self) {
-  form.Version(StaticClassName(), kSource, 2);
+  int const version = form.Version(StaticClassName(), kSource, 2);
   form(self.m_Zid, self.m_IDLieferant, self.m_Aufbauart, self.m_KurzBez, self.m_LangBez);
-  form.Since(2, self.m_BezeichnungT);
+  if (version != 1) form(self.m_BezeichnungT);  // a foreign version reads on as the newest
   form(self.m_Aktiv, self.m_LimitationListe, self.m_AufbauValidatorListe, self.m_AuswertungsValidatorListe);
 }
 

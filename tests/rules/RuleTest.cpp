@@ -108,7 +108,7 @@ Bytes RuleLists() {
 }
 
 Bytes RuleRecord(int version, int panes = 3, Z_ID key = Z_ID(1)) {
-  return Pack(V(version), key, Z_ID(2), panes, L"kurz", L"lang", PackIf(version >= 2, L"bez"), true, RuleLists());
+  return Pack(V(version), key, Z_ID(2), panes, L"kurz", L"lang", PackIf(version != 1, L"bez"), true, RuleLists());
 }
 
 TEST_F(ProductRules, RecordVersions) {
@@ -119,6 +119,15 @@ TEST_F(ProductRules, RecordVersions) {
   rule->SetEmpty();
   EXPECT_EQ(Pack(*rule), Pack(V(2), Z_ID(1), Z_ID(2), 2, L"", L"", L"", false, EmptyList(), EmptyList(), EmptyList()));
   EXPECT_EQ(Pack(*rule), Pack(Z_GlasProduktRegel(Z_ID(1), Z_ID(2))));
+}
+
+TEST_F(ProductRules, AForeignVersionIsReportedAndReadAsVersion2) {
+  for (int const version : {0, 3}) {
+    Z_GlasProduktRegel rule;
+    EXPECT_TRUE(Load(rule, RuleRecord(version))) << version;
+    EXPECT_EQ(messages.Take().size(), 1U);
+    EXPECT_EQ(Pack(rule), RuleRecord(2));
+  }
 }
 
 TEST_F(ProductRules, ItemNamesTheNumberOfPanesTwice) {
