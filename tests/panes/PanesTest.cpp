@@ -212,5 +212,23 @@ TEST_F(PaneList, LookupsPassOverRowsThatHaveNotArrived) {
   EXPECT_TRUE(list.IsListCompletlyLoaded());
 }
 
+TEST_F(PaneList, AnUntaggedRowTakesTheKindOfTheLastRowReadNotOfOneLoadedBefore) {
+  Item const single = Written(*Filled<Z_GlasEinfachGlas>());
+  Item const laminated = Written(*Filled<Z_GlasVerbundGlas>());
+  auto const page = [](int start, std::initializer_list<Z_ExchangeItemClass const*> rows) {
+    Item item = MakeItem(0, {{L"startidx", X_Int32(start)}, {L"anzahl", X_Int32(3)}});
+    auto sequence = std::make_unique<Z_ExchangeItemSequence>(L"liste");
+    for (auto const* row : rows) sequence->AddItem(row->Clone());
+    item->AddItem(std::move(sequence));
+    return item;
+  };
+  Z_GlasGlasListe list;
+  ASSERT_TRUE(list.AddFromExchangeItem(page(1, {laminated.get()}).get(), nullptr));
+  Item const untagged = Without(*single, L"classname");
+  ASSERT_TRUE(list.AddFromExchangeItem(page(0, {single.get(), laminated.get(), untagged.get()}).get(), nullptr));
+  ASSERT_TRUE(list.IsListCompletlyLoaded());
+  EXPECT_TRUE(list.GetElementByIdx(2)->IstEinfachGlas());
+}
+
 }  // namespace
 }  // namespace test
