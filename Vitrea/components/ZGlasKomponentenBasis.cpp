@@ -79,7 +79,7 @@ bool Z_GlasOrnamentBasis::FromExchangeItem(Z_ExchangeItemClass const* item, Z_Ex
   return ReadItem(*this, item, info);
 }
 
-void Z_GlasOrnamentBasis::SetDataFromArchive(BlobHandle& blob) { ReadKindBlob(blob, *this); }
+void Z_GlasOrnamentBasis::SetDataFromArchive(BlobHandle& blob) { ReadBlob(blob, Blob(*this)); }
 
 // Z_GlasGasartBasis
 
@@ -110,7 +110,7 @@ bool Z_GlasGasartBasis::FromExchangeItem(Z_ExchangeItemClass const* item, Z_Exch
   return ReadItem(*this, item, info, kNoGasItem);
 }
 
-void Z_GlasGasartBasis::SetDataFromArchive(BlobHandle& blob) { ReadKindBlob(blob, *this); }
+void Z_GlasGasartBasis::SetDataFromArchive(BlobHandle& blob) { ReadBlob(blob, Blob(*this)); }
 
 // Z_GlasAbstandshalterBasis
 
@@ -143,7 +143,7 @@ bool Z_GlasAbstandshalterBasis::FromExchangeItem(Z_ExchangeItemClass const* item
   return ReadItem(*this, item, info, kNoSpacerItem);
 }
 
-void Z_GlasAbstandshalterBasis::SetDataFromArchive(BlobHandle& blob) { ReadKindBlob(blob, *this); }
+void Z_GlasAbstandshalterBasis::SetDataFromArchive(BlobHandle& blob) { ReadBlob(blob, Blob(*this)); }
 
 // Z_GlasDichtungBasis
 
@@ -174,7 +174,7 @@ bool Z_GlasDichtungBasis::FromExchangeItem(Z_ExchangeItemClass const* item, Z_Ex
   return ReadItem(*this, item, info, kNoSealItem);
 }
 
-void Z_GlasDichtungBasis::SetDataFromArchive(BlobHandle& blob) { ReadKindBlob(blob, *this); }
+void Z_GlasDichtungBasis::SetDataFromArchive(BlobHandle& blob) { ReadBlob(blob, Blob(*this)); }
 
 // Z_GlasDichtungAusfBasis
 
@@ -207,7 +207,7 @@ bool Z_GlasDichtungAusfBasis::FromExchangeItem(Z_ExchangeItemClass const* item, 
   return ReadItem(*this, item, info, kNoSealDesignItem);
 }
 
-void Z_GlasDichtungAusfBasis::SetDataFromArchive(BlobHandle& blob) { ReadKindBlob(blob, *this); }
+void Z_GlasDichtungAusfBasis::SetDataFromArchive(BlobHandle& blob) { ReadBlob(blob, Blob(*this)); }
 
 // Z_GlasSprossenBasis
 
@@ -243,7 +243,7 @@ bool Z_GlasSprossenBasis::FromExchangeItem(Z_ExchangeItemClass const* item, Z_Ex
   return ReadItem(*this, item, info, kNoMuntinItem);
 }
 
-void Z_GlasSprossenBasis::SetDataFromArchive(BlobHandle& blob) { ReadKindBlob(blob, *this); }
+void Z_GlasSprossenBasis::SetDataFromArchive(BlobHandle& blob) { ReadBlob(blob, Blob(*this)); }
 
 // Z_GlasSprossenParamBasis
 
@@ -286,7 +286,7 @@ bool Z_GlasSprossenParamBasis::FromExchangeItem(Z_ExchangeItemClass const* item,
   return ReadItem(*this, item, info, kNoMuntinParameterItem);
 }
 
-void Z_GlasSprossenParamBasis::SetDataFromArchive(BlobHandle& blob) { ReadKindBlob(blob, *this); }
+void Z_GlasSprossenParamBasis::SetDataFromArchive(BlobHandle& blob) { ReadBlob(blob, Blob(*this)); }
 
 // Z_GlasKomponentenBasisListe
 

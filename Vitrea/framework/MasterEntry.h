@@ -2,8 +2,8 @@
 // with an abstract base, derived from MasterEntry and MasterOrders, several kinds, and one MasterList that owns them.
 //
 // The family's base describes its forms with BaseRecord and BaseItem. A kind follows its base's Record with KindRecord,
-// and has KindItem as its Item and ReadKindBlob as its SetDataFromArchive. A kind with fields of its own befriends
-// MasterEntry and declares its own KindFields and, where that is not 1, its KindVersion.
+// has KindItem as its Item, and reads its blob with ReadBlob(blob, Blob(*this)). A kind with fields of its own
+// befriends MasterEntry and declares its own KindFields and, where that is not 1, its KindVersion.
 #pragma once
 
 #include "Vitrea/framework/EntryOrders.h"
@@ -90,12 +90,16 @@ class VITREA_API MasterEntry : public IGlasDataObject {
       self.m_KurzTexte.RemoveAll();
     }
     BaseItem(form, AsBase<MasterEntry>(self));
-    form.Blob(u"archiv", [&](auto& blob) { KindBlob(blob, self); });
+    form.Blob(u"archiv", Blob(self));
   }
 
+  /// The "archiv" blob: the kind's part, after a version byte of its own.
   template <class Self>
-  static void ReadKindBlob(BlobHandle const& blob, Self& self) {
-    ReadBlob(blob, [&](auto& form) { KindBlob(form, self); });
+  static auto Blob(Self& self) {
+    return [&self](auto& blob) {
+      blob.BlobVersion(Self::KindVersion());
+      KindPart(blob, self);
+    };
   }
 
   /// Set by the kind's constructor, and replaced by what is read.
@@ -104,12 +108,6 @@ class VITREA_API MasterEntry : public IGlasDataObject {
   Z_GlasIsoCodeTextMap m_LangTexte{10};
 
  private:
-  template <class Form, class Self>
-  static void KindBlob(Form& form, Self& self) {
-    form.BlobVersion(Self::KindVersion());
-    KindPart(form, self);
-  }
-
   template <class Form, class Self>
   static void KindPart(Form& form, Self& self) {
     form(self.m_KurzTexte, self.m_LangTexte);

@@ -19,14 +19,16 @@ void Z_GlasBeschichtung::Record(Form& form, Self& self) {
 template <class Form, class Self>
 void Z_GlasBeschichtung::Item(Form& form, Self& self) {
   ItemHead(form, self);
-  form.Blob(u"archiv", [&](auto& blob) { Blob(blob, self); });
+  form.Blob(u"archiv", Blob(self));
 }
 
-template <class Form, class Self>
-void Z_GlasBeschichtung::Blob(Form& form, Self& self) {
-  form.BlobVersion(1);
-  form(self.m_LangTexte);
-  Sides(form, self);
+template <class Self>
+auto Z_GlasBeschichtung::Blob(Self& self) {
+  return [&self](auto& blob) {
+    blob.BlobVersion(1);
+    blob(self.m_LangTexte);
+    Sides(blob, self);
+  };
 }
 
 template <class Form, class Self>
@@ -69,9 +71,7 @@ bool Z_GlasBeschichtung::FromExchangeItem(Z_ExchangeItemClass const* item, Z_Exc
   return ReadItem(*this, item, info);
 }
 
-void Z_GlasBeschichtung::SetDataFromArchive(BlobHandle& blob) {
-  ReadBlob(blob, [this](auto& form) { Blob(form, *this); });
-}
+void Z_GlasBeschichtung::SetDataFromArchive(BlobHandle& blob) { ReadBlob(blob, Blob(*this)); }
 
 // Z_GlasBeschichtungListe
 

@@ -50,8 +50,8 @@ class VITREA_API Z_GlasBeschichtung : public vitrea::PaneMaterial, public vitrea
   void SetDataFromArchive(Z_RefBasis_SC<Z_Archive>& blob);
 
  private:
-  template <class Form, class Self>
-  static void Blob(Form& form, Self& self);
+  template <class Self>
+  static auto Blob(Self& self);
   template <class Form, class Self>
   static void Sides(Form& form, Self& self);
   static void SwitchToAenderbar(AT_StrukturSeiteDef& side);

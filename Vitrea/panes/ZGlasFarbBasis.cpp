@@ -83,7 +83,7 @@ bool Z_GlasGlasFarbe::FromExchangeItem(Z_ExchangeItemClass const* item, Z_Exchan
   return ReadItem(*this, item, info);
 }
 
-void Z_GlasGlasFarbe::SetDataFromArchive(BlobHandle& blob) { ReadKindBlob(blob, *this); }
+void Z_GlasGlasFarbe::SetDataFromArchive(BlobHandle& blob) { ReadBlob(blob, Blob(*this)); }
 
 // Z_GlasProfilFarbe
 
@@ -128,7 +128,7 @@ bool Z_GlasProfilFarbe::FromExchangeItem(Z_ExchangeItemClass const* item, Z_Exch
   return ReadItem(*this, item, info);
 }
 
-void Z_GlasProfilFarbe::SetDataFromArchive(BlobHandle& blob) { ReadKindBlob(blob, *this); }
+void Z_GlasProfilFarbe::SetDataFromArchive(BlobHandle& blob) { ReadBlob(blob, Blob(*this)); }
 
 // Z_GlasFarbBasisListe
 

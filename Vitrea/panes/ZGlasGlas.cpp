@@ -88,16 +88,18 @@ void Z_GlasGlas::Values(Form& form, Self& self) {
   form(u"mitte", self.m_AlsMittelScheibe);
   form(u"innen", self.m_AlsInnenScheibe);
   form.Part(u"eigenschaften", self.m_Eigenschaften);
-  form.Blob(u"archiv", [&](auto& blob) { Blob(blob, self); });
+  form.Blob(u"archiv", Blob(self));
 }
 
-template <class Form, class Self>
-void Z_GlasGlas::Blob(Form& form, Self& self) {
-  int const version = form.BlobVersion(5);
-  form(self.m_LangTexte, self.m_RAL_Farbe, self.m_RGB_Farbe, self.m_DickeListe);
-  form.SinceOr(2, self.m_Transparent, false);
-  if (version == 3) SkipFourNumbers(form);
-  ShapeDeliveryTimes(form, self, 5);
+template <class Self>
+auto Z_GlasGlas::Blob(Self& self) {
+  return [&self](auto& blob) {
+    int const version = blob.BlobVersion(5);
+    blob(self.m_LangTexte, self.m_RAL_Farbe, self.m_RGB_Farbe, self.m_DickeListe);
+    blob.SinceOr(2, self.m_Transparent, false);
+    if (version == 3) SkipFourNumbers(blob);
+    ShapeDeliveryTimes(blob, self, 5);
+  };
 }
 
 template <class Form, class Self>
@@ -146,9 +148,7 @@ bool Z_GlasGlas::FromExchangeItem(Z_ExchangeItemClass const* item, Z_ExchangeCon
   return ReadItem(*this, item, info, kNoItem);
 }
 
-void Z_GlasGlas::SetDataFromArchive(BlobHandle& blob) {
-  ReadBlob(blob, [this](auto& form) { Blob(form, *this); });
-}
+void Z_GlasGlas::SetDataFromArchive(BlobHandle& blob) { ReadBlob(blob, Blob(*this)); }
 
 // Z_GlasEinfachGlas
 

@@ -163,8 +163,8 @@ class VITREA_API Z_GlasGlas : public IGlasDataObject, public vitrea::EntryOrders
 
   template <class Form, class Self>
   static void Values(Form& form, Self& self);
-  template <class Form, class Self>
-  static void Blob(Form& form, Self& self);
+  template <class Self>
+  static auto Blob(Self& self);
   template <class Form, class Self>
   static void ShapeDeliveryTimes(Form& form, Self& self, int since);
 

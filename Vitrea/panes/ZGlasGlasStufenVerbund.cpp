@@ -31,13 +31,15 @@ void Z_GlasGlasStufenVerbund::Item(Form& form, Self& self) {
   form(u"langbez", self.m_LangBez);
   form(u"aktiv", self.m_Aktiv);
   form(u"glaspreisbezug", self.m_GlasPreisBezug);
-  form.Blob(u"archiv", [&](auto& blob) { Blob(blob, self); });
+  form.Blob(u"archiv", Blob(self));
 }
 
-template <class Form, class Self>
-void Z_GlasGlasStufenVerbund::Blob(Form& form, Self& self) {
-  if (form.BlobVersion(2) <= 1) form.Skip(Z_GlasIsoCodeTextMap());
-  form(self.m_StufenZuschlaege);
+template <class Self>
+auto Z_GlasGlasStufenVerbund::Blob(Self& self) {
+  return [&self](auto& blob) {
+    if (blob.BlobVersion(2) <= 1) blob.Skip(Z_GlasIsoCodeTextMap());
+    blob(self.m_StufenZuschlaege);
+  };
 }
 
 void Z_GlasGlasStufenVerbund::SetEmpty() {
@@ -68,9 +70,7 @@ bool Z_GlasGlasStufenVerbund::FromExchangeItem(Z_ExchangeItemClass const* item, 
   return ReadItem(*this, item, info);
 }
 
-void Z_GlasGlasStufenVerbund::SetDataFromArchive(BlobHandle& blob) {
-  ReadBlob(blob, [this](auto& form) { Blob(form, *this); });
-}
+void Z_GlasGlasStufenVerbund::SetDataFromArchive(BlobHandle& blob) { ReadBlob(blob, Blob(*this)); }
 
 // Z_GlasGlasStufenVerbundListe
 

@@ -41,8 +41,8 @@ class VITREA_API Z_GlasGlasStufenVerbund : public vitrea::SupplierEntry,
   using SupplierEntry::GetBezeichnungT;
   using SupplierEntry::SetBezeichnungT;
 
-  template <class Form, class Self>
-  static void Blob(Form& form, Self& self);
+  template <class Self>
+  static auto Blob(Self& self);
 
   bool m_Aktiv = false;
   AT_GlasPreisBezugDef m_GlasPreisBezug{1};

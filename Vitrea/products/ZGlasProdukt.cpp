@@ -97,16 +97,18 @@ void Z_GlasProdukt::Item(Form& form, Self& self) {
   form.Part(u"eigenschaften", self.m_Eigenschaften);
   form.Part(u"techwerte", self.m_TechnischeWerte);
   self.LayersItem(form);
-  form.Blob(u"archiv", [&](auto& blob) { Blob(blob, self); });
+  form.Blob(u"archiv", Blob(self));
 }
 
-template <class Form, class Self>
-void Z_GlasProdukt::Blob(Form& form, Self& self) {
-  int const version = form.BlobVersion(5);
-  form(self.m_LangTexte, self.m_ZidProduktRegeln, self.m_Zuschlag, self.m_MassGrenzen);
-  form.SinceOr(2, self.m_FolgeglasInaktiv, false);
-  form.SinceOr(3, self.m_AenderbarFlags, {});
-  ExchangeMode(form, version, 4, self.m_RandverbundAustausch);
+template <class Self>
+auto Z_GlasProdukt::Blob(Self& self) {
+  return [&self](auto& blob) {
+    int const version = blob.BlobVersion(5);
+    blob(self.m_LangTexte, self.m_ZidProduktRegeln, self.m_Zuschlag, self.m_MassGrenzen);
+    blob.SinceOr(2, self.m_FolgeglasInaktiv, false);
+    blob.SinceOr(3, self.m_AenderbarFlags, {});
+    ExchangeMode(blob, version, 4, self.m_RandverbundAustausch);
+  };
 }
 
 Z_GlasProdukt::Z_GlasProdukt(bool init) {
@@ -222,9 +224,7 @@ bool Z_GlasProdukt::FromExchangeItem(Z_ExchangeItemClass const* item, Z_Exchange
   return ReadItem(*this, item, info, kNoItem);
 }
 
-void Z_GlasProdukt::SetDataFromArchive(BlobHandle& blob) {
-  ReadBlob(blob, [this](auto& form) { Blob(form, *this); });
-}
+void Z_GlasProdukt::SetDataFromArchive(BlobHandle& blob) { ReadBlob(blob, Blob(*this)); }
 
 // Z_GlasProduktVorlage
 

@@ -199,8 +199,8 @@ class VITREA_API Z_GlasProdukt : public IGlasDataObject,
   // It tells the kinds of its stored products by this tag, so it has to put a wrong one right.
   friend class Z_GlasServiceProdukt;
 
-  template <class Form, class Self>
-  static void Blob(Form& form, Self& self);
+  template <class Self>
+  static auto Blob(Self& self);
   void MakeParts();
 
   Z_ID m_Zid;
