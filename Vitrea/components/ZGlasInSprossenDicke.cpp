@@ -24,13 +24,19 @@ void Z_GlasInSprossenDicke::Record(Form& form, Self& self) {
   form(self.m_Dicke, self.m_MinSZR, self.m_MaxSZR, self.m_FarbPreise);
 }
 
+/// The blob has no version byte of its own.
+template <class Self>
+auto Z_GlasInSprossenDicke::Blob(Self& self) {
+  return [&self](auto& blob) { blob(self.m_FarbPreise); };
+}
+
 template <class Form, class Self>
 void Z_GlasInSprossenDicke::Item(Form& form, Self& self) {
   form.Version(1);
   form(u"dicke", self.m_Dicke);
   form(u"minszrmass", self.m_MinSZR);
   form(u"maxszrmass", self.m_MaxSZR);
-  form.Blob(u"archiv", [&](auto& blob) { blob(self.m_FarbPreise); });  // no version byte of its own
+  form.Blob(u"archiv", Blob(self));
 }
 
 void Z_GlasInSprossenDicke::SetEmpty() {

@@ -34,6 +34,9 @@ class VITREA_API Z_GlasInSprossenDicke : public IObject {
   virtual bool FromExchangeItem(Z_ExchangeItemClass const* item, Z_ExchangeContainerInfo* info);
 
  private:
+  template <class Self>
+  static auto Blob(Self& self);
+
   double m_Dicke = 0.0;
   double m_MinSZR = 0.0;
   double m_MaxSZR = 0.0;

@@ -53,13 +53,18 @@ void Z_GlasInSprossenFarbPreis::KindRecord(Form& form, Kind& self) {
   Kind::OwnFields(form, self);
 }
 
+template <class Kind>
+auto Z_GlasInSprossenFarbPreis::KindBlob(Kind& self) {
+  return [&self](auto& blob) { Kind::OwnFields(blob, self); };
+}
+
 /// A kind's item has the version entry twice, and two values named "archiv", of which readers find the later.
 template <class Form, class Kind>
 void Z_GlasInSprossenFarbPreis::KindItem(Form& form, Kind& self) {
   form.Version(1);
   if constexpr (Form::kReads) form.Require(!MuntinPriceKinds::NamesAnother(TextOr(form.Item(), u"classname"), &self));
   Item(form, AsBase<MuntinPrice>(self));
-  form.Blob(u"archiv", [&](auto& blob) { Kind::OwnFields(blob, self); });
+  form.Blob(u"archiv", KindBlob(self));
 }
 
 template <class Kind>

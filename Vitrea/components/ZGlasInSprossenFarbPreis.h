@@ -56,6 +56,10 @@ class VITREA_API Z_GlasInSprossenFarbPreis : public IObject {
   static void CopyKind(Z_GlasInSprossenFarbPreis const* source, Kind& target);
 
  private:
+  /// The second "archiv" blob of a kind's item: its own fields, without a version byte.
+  template <class Kind>
+  static auto KindBlob(Kind& self);
+
   Z_LStringW m_TypeTag;
   Z_ID m_IdGlasSprossenFarbe;
   Z_ID m_IdRabattgruppe;

@@ -27,6 +27,15 @@ void Z_GlasInSprossenFarbe::Record(Form& form, Self& self) {
   TextsOrNone(form, self, version >= 2);
 }
 
+template <class Self>
+auto Z_GlasInSprossenFarbe::Blob(Self& self) {
+  return [&self](auto& blob) {
+    int const version = blob.BlobVersion(2);
+    blob(self.m_RGBFarbe, self.m_Zweifarbig, self.m_RGBFarbeInnen);
+    TextsOrNone(blob, self, version >= 2);
+  };
+}
+
 template <class Form, class Self>
 void Z_GlasInSprossenFarbe::Item(Form& form, Self& self) {
   form.Version(1);
@@ -39,11 +48,7 @@ void Z_GlasInSprossenFarbe::Item(Form& form, Self& self) {
   form(u"ralfarbeinnen", self.m_RALFarbeInnen);
   form(u"stdfarbe", self.m_StandardFarbe);
   form(u"id_preisgrp", self.m_IdFarbPreisgruppe);
-  form.Blob(u"archiv", [&](auto& blob) {
-    int const version = blob.BlobVersion(2);
-    blob(self.m_RGBFarbe, self.m_Zweifarbig, self.m_RGBFarbeInnen);
-    TextsOrNone(blob, self, version >= 2);
-  });
+  form.Blob(u"archiv", Blob(self));
 }
 
 Z_GlasInSprossenFarbe::Z_GlasInSprossenFarbe(Z_ID zid, bool init) : ComponentColour(zid) {

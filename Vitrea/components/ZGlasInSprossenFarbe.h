@@ -39,6 +39,9 @@ class VITREA_API Z_GlasInSprossenFarbe : public IObject, public vitrea::Componen
   void Init();
 
  private:
+  template <class Self>
+  static auto Blob(Self& self);
+
   Z_ID m_IdSprossenFarbe;
   bool m_Zweifarbig = false;
   Z_LStringW m_RALFarbeInnen;

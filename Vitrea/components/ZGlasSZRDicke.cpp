@@ -16,12 +16,18 @@ void Z_GlasSZRDicke::Record(Form& form, Self& self) {
   form(self.m_Dicke, self.m_DruckausgleichPreis, self.m_GlasSZRFarbPreisListe);
 }
 
+/// The blob has no version byte of its own.
+template <class Self>
+auto Z_GlasSZRDicke::Blob(Self& self) {
+  return [&self](auto& blob) { blob(self.m_GlasSZRFarbPreisListe); };
+}
+
 template <class Form, class Self>
 void Z_GlasSZRDicke::Item(Form& form, Self& self) {
   form.Version(1);
   form(u"dicke", self.m_Dicke);
   form(u"druckausgleichpreis", self.m_DruckausgleichPreis);
-  form.Blob(u"archiv", [&](auto& blob) { blob(self.m_GlasSZRFarbPreisListe); });  // no version byte of its own
+  form.Blob(u"archiv", Blob(self));
 }
 
 void Z_GlasSZRDicke::SetEmpty() {

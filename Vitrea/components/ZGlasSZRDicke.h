@@ -35,6 +35,9 @@ class VITREA_API Z_GlasSZRDicke : public IGlasDataObject {
   bool FromExchangeItem(Z_ExchangeItemClass const* item, Z_ExchangeContainerInfo* info) override;
 
  private:
+  template <class Self>
+  static auto Blob(Self& self);
+
   double m_Dicke = 0.0;
   Z_Currency m_DruckausgleichPreis;
   Z_GlasSZRFarbPreisListe m_GlasSZRFarbPreisListe;

@@ -90,11 +90,17 @@ void Z_GlasPreis_EinzelPreis::Record(Form& form, Self& self) {
   form(self.m_PreisValue);
 }
 
+/// The blob has no version byte of its own.
+template <class Self>
+auto Z_GlasPreis_EinzelPreis::Blob(Self& self) {
+  return [&self](auto& blob) { blob(self.m_PreisValue); };
+}
+
 template <class Form, class Self>
 void Z_GlasPreis_EinzelPreis::Item(Form& form, Self& self) {
   form.Version(1);
   Z_GlasPreis::Item(form, self);
-  form.Blob(u"archiv", [&](auto& blob) { blob(self.m_PreisValue); });
+  form.Blob(u"archiv", Blob(self));
 }
 
 Z_GlasPreis* Z_GlasPreis_EinzelPreis::CreateCopy() const { return new Z_GlasPreis_EinzelPreis(*this); }

@@ -84,6 +84,9 @@ class VITREA_API Z_GlasPreis_EinzelPreis : public Z_GlasPreis {
  private:
   Z_GlasPreis_EinzelPreis(Z_GlasPreis_EinzelPreis const&) = default;
 
+  template <class Self>
+  static auto Blob(Self& self);
+
   Z_Currency m_PreisValue;
 };
 

@@ -23,13 +23,18 @@ void Z_GlasStufenZuschlag::Record(Form& form, Self& self) {
   Fields(form, self);
 }
 
+template <class Self>
+auto Z_GlasStufenZuschlag::Blob(Self& self) {
+  return [&self](auto& blob) {
+    blob.BlobVersion(kVersion);
+    Fields(blob, self);
+  };
+}
+
 template <class Form, class Self>
 void Z_GlasStufenZuschlag::Item(Form& form, Self& self) {
   form.Version(1);
-  form.Blob(u"archiv", [&](auto& blob) {
-    blob.BlobVersion(kVersion);
-    Fields(blob, self);
-  });
+  form.Blob(u"archiv", Blob(self));
 }
 
 Z_GlasStufenZuschlag::Z_GlasStufenZuschlag() { Init(); }

@@ -63,6 +63,8 @@ class VITREA_API Z_GlasStufenZuschlag : public IObject, public vitrea::Surcharge
   /// The record after its version byte, which the item carries as its blob.
   template <class Form, class Self>
   static void Fields(Form& form, Self& self);
+  template <class Self>
+  static auto Blob(Self& self);
 
   AT_GlasStufenFormDef m_StufenForm{1};
   double m_MaxStufenBreite1 = 0.0;
