@@ -2,14 +2,18 @@
 
 namespace vitrea {
 
-void MappingEntry::BareBlob(ItemWriter& form) { form.Blob(u"archiv", BlobOf(1)); }
+namespace {
+auto Bare() { return BlobOf(1); }
+}  // namespace
+
+void MappingEntry::BareBlob(ItemWriter& form) { form.Blob(u"archiv", Bare()); }
 
 void MappingEntry::BareBlob(ItemReader const& form) {
   if (BlobHandle blob; form(u"archiv", blob)) ReadBareBlob(blob);
 }
 
 void MappingEntry::ReadBareBlob(BlobHandle const& blob) {
-  if (blob && !blob->Bytes().empty()) ReadBlob(blob, BlobOf(1));
+  if (blob && !blob->Bytes().empty()) ReadBlob(blob, Bare());
 }
 
 }  // namespace vitrea

@@ -29,6 +29,11 @@ void Z_GlasMapping_Standardglas::Record(Form& form, Self& self) {
   form.Since(5, self.m_HexCode);
 }
 
+template <class Self>
+auto Z_GlasMapping_Standardglas::Blob(Self& self) {
+  return BlobOf(1, self.m_ProduktReplacement);
+}
+
 template <class Form, class Self>
 void Z_GlasMapping_Standardglas::Item(Form& form, Self& self) {
   form.Version(4);
@@ -37,7 +42,7 @@ void Z_GlasMapping_Standardglas::Item(Form& form, Self& self) {
   form(u"glasprodukt_changed", self.m_GlasProduktChanged);
   form(u"bemerkung", self.m_Bemerkung);
   form(u"hexcode", self.m_HexCode);
-  form.Blob(u"archiv", BlobOf(1, self.m_ProduktReplacement));
+  form.Blob(u"archiv", Blob(self));
 }
 
 void Z_GlasMapping_Standardglas::SetEmpty() {
@@ -78,9 +83,7 @@ bool Z_GlasMapping_Standardglas::FromExchangeItem(Z_ExchangeItemClass const* ite
   return ReadItem(*this, item, info);
 }
 
-void Z_GlasMapping_Standardglas::SetDataFromArchive(BlobHandle& blob) {
-  ReadBlob(blob, BlobOf(1, m_ProduktReplacement));
-}
+void Z_GlasMapping_Standardglas::SetDataFromArchive(BlobHandle& blob) { ReadBlob(blob, Blob(*this)); }
 
 // Z_GlasMapping_StandardglasListe
 

@@ -85,6 +85,9 @@ class VITREA_API Z_GlasMapping_Standardglas : public vitrea::StandardGlassEntry 
   void SetDataFromArchive(Z_RefBasis_SC<Z_Archive>& blob);
 
  private:
+  template <class Self>
+  static auto Blob(Self& self);
+
   Z_GlasProduktReplacement m_ProduktReplacement;
   Z_LStringW m_HexCode;
   Z_LStringW m_GlasLieferantText;

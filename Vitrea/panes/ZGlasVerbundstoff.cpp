@@ -15,11 +15,16 @@ void Z_GlasVerbundstoff::Record(Form& form, Self& self) {
   form(self.m_Dicke, self.m_LangTexte);
 }
 
+template <class Self>
+auto Z_GlasVerbundstoff::Blob(Self& self) {
+  return BlobOf(1, self.m_LangTexte);
+}
+
 template <class Form, class Self>
 void Z_GlasVerbundstoff::Item(Form& form, Self& self) {
   ItemHead(form, self);
   form(u"dicke", self.m_Dicke);
-  form.Blob(u"archiv", BlobOf(1, self.m_LangTexte));
+  form.Blob(u"archiv", Blob(self));
 }
 
 void Z_GlasVerbundstoff::SetEmpty() {
@@ -45,7 +50,7 @@ bool Z_GlasVerbundstoff::FromExchangeItem(Z_ExchangeItemClass const* item, Z_Exc
   return ReadItem(*this, item, info);
 }
 
-void Z_GlasVerbundstoff::SetDataFromArchive(BlobHandle& blob) { ReadBlob(blob, BlobOf(1, m_LangTexte)); }
+void Z_GlasVerbundstoff::SetDataFromArchive(BlobHandle& blob) { ReadBlob(blob, Blob(*this)); }
 
 // Z_GlasVerbundstoffListe
 

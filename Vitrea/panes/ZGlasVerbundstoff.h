@@ -30,6 +30,9 @@ class VITREA_API Z_GlasVerbundstoff : public vitrea::PaneMaterial, public vitrea
   void SetDataFromArchive(Z_RefBasis_SC<Z_Archive>& blob);
 
  private:
+  template <class Self>
+  static auto Blob(Self& self);
+
   double m_Dicke = 0.0;
 };
 

@@ -22,6 +22,16 @@ void Z_GlasGrundPreisErmittlung::Record(Form& form, Self& self) {
   form.SinceOr(4, self.m_GroessenZuschlagBerechnung, AT_GroessenZuschlagBerechnungDef{1});
 }
 
+template <class Self>
+auto Z_GlasGrundPreisErmittlung::BandsBlob(Self& self) {
+  return BlobOf(1, self.m_Preisermittlungen);
+}
+
+template <class Self>
+auto Z_GlasGrundPreisErmittlung::SizesBlob(Self& self) {
+  return BlobOf(1, self.m_GroessenZuschlaege);
+}
+
 template <class Form, class Self>
 void Z_GlasGrundPreisErmittlung::Item(Form& form, Self& self) {
   form.Version(1);
@@ -29,8 +39,8 @@ void Z_GlasGrundPreisErmittlung::Item(Form& form, Self& self) {
   form(u"aktiv", self.m_Aktiv);
   form(u"rastersprung", self.m_Rastersprung);
   form(u"groessenzuschlag_berechnung", self.m_GroessenZuschlagBerechnung);
-  form.Blob(u"preisermittlungliste", BlobOf(1, self.m_Preisermittlungen));
-  form.Blob(u"grossenzuschlagliste", BlobOf(1, self.m_GroessenZuschlaege));
+  form.Blob(u"preisermittlungliste", BandsBlob(self));
+  form.Blob(u"grossenzuschlagliste", SizesBlob(self));
   form(u"archiv", self.m_Archiv);
 }
 
@@ -80,8 +90,8 @@ bool Z_GlasGrundPreisErmittlung::FromExchangeItem(Z_ExchangeItemClass const* ite
 }
 
 void Z_GlasGrundPreisErmittlung::SetDataFromArchive(BlobHandle&, BlobHandle& bands, BlobHandle& sizes) {
-  ReadBlob(bands, BlobOf(1, m_Preisermittlungen));
-  ReadBlob(sizes, BlobOf(1, m_GroessenZuschlaege));
+  ReadBlob(bands, BandsBlob(*this));
+  ReadBlob(sizes, SizesBlob(*this));
 }
 
 // Z_GlasGrundPreisErmittlungListe

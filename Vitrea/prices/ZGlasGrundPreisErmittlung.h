@@ -66,6 +66,12 @@ class VITREA_API Z_GlasGrundPreisErmittlung : public vitrea::SupplierEntry,
                           Z_RefBasis_SC<Z_Archive>& sizes);
 
  private:
+  /// The item has a blob for each list.
+  template <class Self>
+  static auto BandsBlob(Self& self);
+  template <class Self>
+  static auto SizesBlob(Self& self);
+
   bool m_Aktiv = false;
   int m_Rastersprung = 0;
   AT_GroessenZuschlagBerechnungDef m_GroessenZuschlagBerechnung{1};

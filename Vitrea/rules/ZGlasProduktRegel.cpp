@@ -33,7 +33,7 @@ void Z_GlasProduktRegel::Item(Form& form, Self& self) {
   form(u"langbez", self.m_LangBez);
   form(u"bezeichnungt", self.m_BezeichnungT);
   form(u"aktiv", self.m_Aktiv);
-  form.Blob(u"archiv", ListsBlob(self));
+  form.Blob(u"archiv", Blob(self));
 }
 
 void Z_GlasProduktRegel::SetEmpty() {
@@ -79,7 +79,7 @@ bool Z_GlasProduktRegel::FromExchangeItem(Z_ExchangeItemClass const* item, Z_Exc
   return ReadItem(*this, item, info);
 }
 
-void Z_GlasProduktRegel::SetDataFromArchive(BlobHandle& blob) { ReadBlob(blob, ListsBlob(*this)); }
+void Z_GlasProduktRegel::SetDataFromArchive(BlobHandle& blob) { ReadBlob(blob, Blob(*this)); }
 
 // Z_GlasProduktRegelListe
 

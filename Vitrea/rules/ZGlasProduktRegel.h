@@ -47,7 +47,7 @@ class VITREA_API Z_GlasProduktRegel : public vitrea::SupplierEntry, public vitre
 
  private:
   template <class Self>
-  static auto ListsBlob(Self& self) {
+  static auto Blob(Self& self) {
     return vitrea::BlobOf(1, self.m_LimitationListe, self.m_AufbauValidatorListe, self.m_AuswertungsValidatorListe);
   }
 

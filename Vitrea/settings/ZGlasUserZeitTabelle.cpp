@@ -17,12 +17,17 @@ void Z_GlasUserZeitTabelle::Record(Form& form, Self& self) {
   form(self.m_Entries);
 }
 
+template <class Self>
+auto Z_GlasUserZeitTabelle::Blob(Self& self) {
+  return BlobOf(1, self.m_Entries);
+}
+
 template <class Form, class Self>
 void Z_GlasUserZeitTabelle::Item(Form& form, Self& self) {
   form.Version(1);
   form(u"zid", self.m_Zid);
   Names(form, self);
-  form.Blob(u"archiv", BlobOf(1, self.m_Entries));
+  form.Blob(u"archiv", Blob(self));
 }
 
 void Z_GlasUserZeitTabelle::SetEmpty() {
@@ -48,7 +53,7 @@ bool Z_GlasUserZeitTabelle::FromExchangeItem(Z_ExchangeItemClass const* item, Z_
   return ReadItem(*this, item, info);
 }
 
-void Z_GlasUserZeitTabelle::SetDataFromArchive(BlobHandle& blob) { ReadBlob(blob, BlobOf(1, m_Entries)); }
+void Z_GlasUserZeitTabelle::SetDataFromArchive(BlobHandle& blob) { ReadBlob(blob, Blob(*this)); }
 
 // Z_GlasUserZeitTabelleListe
 

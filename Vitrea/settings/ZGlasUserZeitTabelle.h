@@ -33,6 +33,9 @@ class VITREA_API Z_GlasUserZeitTabelle : public vitrea::NamedEntry, public vitre
   /// A table is copied only with its list.
   Z_GlasUserZeitTabelle(Z_GlasUserZeitTabelle const&) = default;
 
+  template <class Self>
+  static auto Blob(Self& self);
+
   Z_GlasUserZeitEntryListe m_Entries;
 };
 
