@@ -6,8 +6,8 @@
 //   form(u"kurzbez", self.m_KurzBez);                 a value; absent or null, it leaves the field as it is
 //   form.Or(u"id_preisgruppe", self.m_Id, Z_ID());    a value; absent or null, it gives the field a fixed one
 //   form.Part(u"techwerte", self.m_Werte);            a sub-item; absent, it empties the part
-//   form.Blob(u"archiv", BlobOf(1, self.m_Texte));    a blob: a version byte and records
-//   form.Blob(u"archiv", [&](auto& blob) { ... });    any other blob, described like a record (see RecordForm.h)
+//   form.Blob(u"archiv", Blob(self));                 a blob, described in the class's Blob (see RecordForm.h)
+//   form.Blob(u"archiv", BlobOf(1, self.m_Texte));    a version byte and fields, where only the item reads them
 //
 // A value is a bool, Int32, enumeration (normalised when read), double, text, key or amount, a nullable one of these,
 // or the handle of a blob that is kept unread. Once a reader has refused a version or met a damaged blob it reads no

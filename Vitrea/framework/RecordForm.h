@@ -245,7 +245,26 @@ void LoadRecord(T& object, Z_Archive& archive, Z_ArchiveInfo* info) {
   Access::Record(reader, object);
 }
 
-// A blob is a record in an archive of its own. `describe` is called with a form, like Record.
+// A blob is a record in an archive of its own, which an item carries as one value under "archiv" or a key of its own.
+// It is described by a function that is called with a form, like Record. A class names that description once, in a
+// static Blob(self) (or a name of its own for each, where the item has several), and the item's form.Blob and the
+// class's SetDataFromArchive both take it from there:
+//
+//   template <class Self>
+//   auto Z_GlasGasFuellung::Blob(Self& self) {
+//     return [&self](auto& blob) {
+//       blob.BlobVersion(2);                       the blob's own version byte, which readers do not judge
+//       blob(self.m_Zuschlag, self.m_LangTexte);   then the words of Record
+//       blob.Since(2, self.m_GlasPreisBezug);      gates judged on the blob's version, not the record's or the item's
+//     };
+//   }
+//
+//   form.Blob(u"archiv", Blob(self));               in Item
+//   ReadBlob(blob, Blob(*this));                    in SetDataFromArchive
+//
+// The usual blob, a version byte and then fields that every version has, is described by BlobOf(version, fields...),
+// and Blob(self) then returns that. Where nothing but the item reads such a blob, the BlobOf stands in Item itself.
+// Any other blob has a Blob(self). One without a version byte says so, and can have no gates: its version stays 0.
 
 using BlobHandle = Z_RefBasis_SC<Z_Archive>;
 
