@@ -76,7 +76,7 @@ void Z_GlasAbstandshalter::SetEmpty() {
   EmptyComponent();
   m_DickenText.Empty();
   m_Hoehe = 0.0;
-  m_GlasPreisBezug = AT_GlasPreisBezugDef{2};
+  m_GlasPreisBezug = kNewEdgeSealPreisBezug;
   m_GlasSZRFarbeListe.Ensure().RemoveAll();
   m_GlasSZRDickeListe.Ensure().RemoveAll();
   ResetToDefaults(m_GlasPSIWertListe.Ensure());

@@ -81,7 +81,7 @@ class VITREA_API Z_GlasAbstandshalter : public vitrea::SupplierComponent,
   double m_Hoehe = 0.0;
   bool m_DruckausgleichAktiv = false;
   Z_LStringW m_DickenText;
-  AT_GlasPreisBezugDef m_GlasPreisBezug{2};
+  AT_GlasPreisBezugDef m_GlasPreisBezug = vitrea::kNewEdgeSealPreisBezug;
   vitrea::Owned<Z_GlasSZRFarbeListe> m_GlasSZRFarbeListe;
   vitrea::Owned<Z_GlasSZRDickeListe> m_GlasSZRDickeListe;
   vitrea::Owned<Z_GlasPSIWertListe> m_GlasPSIWertListe;

@@ -57,7 +57,7 @@ void Z_GlasGasFuellung::SetEmpty() {
   EmptySurcharge();
   m_Fuellgrad = 0.0;
   m_Bestellcode.Empty();
-  m_GlasPreisBezug = AT_GlasPreisBezugDef{1};
+  m_GlasPreisBezug = kNewPreisBezug;
 }
 
 bool Z_GlasGasFuellung::CopyDataTo(Z_GlasGasFuellung* target) const {

@@ -61,7 +61,7 @@ class VITREA_API Z_GlasGasFuellung : public vitrea::SupplierComponent,
   double m_Fuellgrad = 0.0;
   Z_LStringW m_Bestellcode;
   Z_ID m_IdPreisfindungsgruppe;
-  AT_GlasPreisBezugDef m_GlasPreisBezug{3};
+  AT_GlasPreisBezugDef m_GlasPreisBezug = vitrea::kUnknownPreisBezug;
   Z_LStringW m_GasartBasisKurzBez;
 };
 

@@ -44,7 +44,7 @@ Z_GlasRandeinfaerbungen::Z_GlasRandeinfaerbungen(Z_ID zid, Z_ID supplier) : Edge
 void Z_GlasRandeinfaerbungen::SetEmpty() {
   EdgeWork::SetEmpty();
   m_ZugabeMass = 0.0;
-  m_GlasPreisBezug = AT_GlasPreisBezugDef{1};
+  m_GlasPreisBezug = kNewPreisBezug;
   m_RAL_Farbe.Empty();
   Z_GlasBasisGlasArtListe& kinds = m_GlasBasisGlasArtListe.Ensure();
   kinds.RemoveAll();

@@ -54,7 +54,7 @@ class VITREA_API Z_GlasRandeinfaerbungen : public vitrea::EdgeWork,
   static auto Blob(Self& self);
 
   double m_ZugabeMass = 0.0;
-  AT_GlasPreisBezugDef m_GlasPreisBezug{3};
+  AT_GlasPreisBezugDef m_GlasPreisBezug = vitrea::kUnknownPreisBezug;
   vitrea::Owned<Z_GlasBasisGlasArtListe> m_GlasBasisGlasArtListe{new Z_GlasBasisGlasArtListe};
   Z_LStringW m_RAL_Farbe;
   Z_RGBA_Value m_RGB_Farbe;

@@ -9,7 +9,7 @@ class VITREA_API Z_GlasSZRFarbPreis : public IObject, public vitrea::SurchargeOw
 
  public:
   /// With price reference 2. Without `init` the row has no surcharge.
-  explicit Z_GlasSZRFarbPreis(bool init = true) : Z_GlasSZRFarbPreis(AT_GlasPreisBezugDef{2}, init) {}
+  explicit Z_GlasSZRFarbPreis(bool init = true) : Z_GlasSZRFarbPreis(vitrea::kNewEdgeSealPreisBezug, init) {}
   explicit Z_GlasSZRFarbPreis(AT_GlasPreisBezugDef bezug, bool init = true);
 
   /// Gives the row a new surcharge with that price reference and empties it.

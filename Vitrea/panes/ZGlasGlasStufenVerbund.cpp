@@ -44,7 +44,7 @@ auto Z_GlasGlasStufenVerbund::Blob(Self& self) {
 
 void Z_GlasGlasStufenVerbund::SetEmpty() {
   EmptyNames();
-  m_GlasPreisBezug = AT_GlasPreisBezugDef{1};
+  m_GlasPreisBezug = kNewPreisBezug;
   m_StufenZuschlaege.RemoveAll();
 }
 

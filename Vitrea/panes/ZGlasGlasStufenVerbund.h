@@ -45,7 +45,7 @@ class VITREA_API Z_GlasGlasStufenVerbund : public vitrea::SupplierEntry,
   static auto Blob(Self& self);
 
   bool m_Aktiv = false;
-  AT_GlasPreisBezugDef m_GlasPreisBezug{1};
+  AT_GlasPreisBezugDef m_GlasPreisBezug = vitrea::kNewPreisBezug;
   Z_GlasStufenZuschlagListe m_StufenZuschlaege;
 };
 

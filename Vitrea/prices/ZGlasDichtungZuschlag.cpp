@@ -43,7 +43,7 @@ Z_GlasDichtungZuschlag::Z_GlasDichtungZuschlag(Z_ID zid, Z_ID const& dichtungsAu
 }
 
 void Z_GlasDichtungZuschlag::Init() {
-  MakeSurcharge(AT_GlasPreisBezugDef{2});
+  MakeSurcharge(kNewEdgeSealPreisBezug);
   SetEmpty();
 }
 

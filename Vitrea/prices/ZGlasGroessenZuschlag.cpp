@@ -18,7 +18,7 @@ void Z_GlasGroessenZuschlag::Record(Form& form, Self& self) {
 Z_GlasGroessenZuschlag::Z_GlasGroessenZuschlag() { Init(); }
 
 void Z_GlasGroessenZuschlag::Init() {
-  MakeSurcharge(AT_GlasPreisBezugDef{1}, GZA_EinzelPreis);
+  MakeSurcharge(kNewPreisBezug, GZA_EinzelPreis);
   SetEmpty();
 }
 

@@ -56,7 +56,7 @@ class VITREA_API Z_GlasPreisermittlung : public IObject {
   bool WantsTable() const { return IstPreisliste() || IstPreistabelle(); }
 
   Z_LStringW m_Tag;
-  AT_GlasPreisBezugDef m_PreisBezug{3};
+  AT_GlasPreisBezugDef m_PreisBezug = vitrea::kUnknownPreisBezug;
   double m_FlaecheBis = 0.0;
   bool m_GroessenZuschlagAktiv = false;
   vitrea::Owned<Z_GlasPreis> m_Preis;

@@ -26,8 +26,17 @@ constexpr AT_GlasZuschlagArtDef ToGlasZuschlagArt(std::int32_t number) {
 template <>
 inline constexpr auto kNormaliser<AT_GlasZuschlagArtDef> = ToGlasZuschlagArt;
 
+/// What any number outside 1 to 4 becomes when it is read. A surcharge made without a reference, and a gas fill, edge
+/// colouring or area band that nothing has given one yet, hold it too.
+inline constexpr AT_GlasPreisBezugDef kUnknownPreisBezug{3};
+/// What the surcharge that an entry makes for itself starts with, unless the entry names another; and what a new gas
+/// fill, edge colouring or stepped laminate starts with.
+inline constexpr AT_GlasPreisBezugDef kNewPreisBezug{1};
+/// What the parts of an edge seal start with instead: a new spacer, a spacer's colour surcharge, a seal surcharge.
+inline constexpr AT_GlasPreisBezugDef kNewEdgeSealPreisBezug{2};
+
 constexpr AT_GlasPreisBezugDef ToGlasPreisBezug(std::int32_t number) {
-  return InRangeOr<AT_GlasPreisBezugDef>(number, 1, 4, 3);
+  return InRangeOr<AT_GlasPreisBezugDef>(number, 1, 4, kUnknownPreisBezug);
 }
 template <>
 inline constexpr auto kNormaliser<AT_GlasPreisBezugDef> = ToGlasPreisBezug;
@@ -91,7 +100,7 @@ class VITREA_API Z_GlasZuschlag : public IObject, public vitrea::KeyAndTextLengt
   void ReadPrice(vitrea::ItemReader& form);
 
   AT_GlasZuschlagArtDef m_ZuschlagArt = GZA_NotSet;
-  AT_GlasPreisBezugDef m_PreisBezug{3};
+  AT_GlasPreisBezugDef m_PreisBezug = vitrea::kUnknownPreisBezug;
   double m_ZuschlagSatz = 0.0;
   Z_ID m_Preisgruppe;
   Z_Currency m_MindestZuschlagPreis;
@@ -130,7 +139,7 @@ class VITREA_API SurchargeOwner {
   ~SurchargeOwner() = default;
 
   /// Replaces the owned surcharge by an empty one with a single price.
-  void MakeSurcharge(AT_GlasPreisBezugDef bezug = AT_GlasPreisBezugDef{1}, AT_GlasZuschlagArtDef art = GZA_NotSet);
+  void MakeSurcharge(AT_GlasPreisBezugDef bezug = kNewPreisBezug, AT_GlasZuschlagArtDef art = GZA_NotSet);
   void EmptySurcharge();
 
   Owned<Z_GlasZuschlag> m_Zuschlag;
