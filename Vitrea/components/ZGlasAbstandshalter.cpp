@@ -12,7 +12,7 @@ constexpr ListForm<Z_GlasAbstandshalter> kList{.source = kSource, .make = MakeWi
 void ResetToDefaults(Z_GlasPSIWertListe& values) {
   values.RemoveAll();
   for (AT_ProduktAufbauArtDef const buildUp : {PAA_Einfach, PAA_Zweifach, PAA_Dreifach, PAA_Vierfach}) {
-    for (int const material : {2, 3, 4, 5}) values.AddTail(new Z_GlasPSIWert(AT_MaterialArtDef{material}, buildUp));
+    for (AT_MaterialArtDef const material : kPsiMaterialArten) values.AddTail(new Z_GlasPSIWert(material, buildUp));
   }
 }
 

@@ -9,7 +9,17 @@
 enum AT_MaterialArtDef : std::int32_t {};
 
 namespace vitrea {
-constexpr AT_MaterialArtDef ToMaterialArt(std::int32_t number) { return InRangeOr<AT_MaterialArtDef>(number, 1, 5, 1); }
+/// What any number outside 1 to 5 becomes when it is read.
+inline constexpr AT_MaterialArtDef kUnknownMaterialArt{1};
+/// What a new product request or time-table filter starts with.
+inline constexpr AT_MaterialArtDef kNewMaterialArt{3};
+/// The material kinds of a spacer's default psi table, in its order. A new psi value takes the first.
+inline constexpr AT_MaterialArtDef kPsiMaterialArten[] = {AT_MaterialArtDef{2}, AT_MaterialArtDef{3},
+                                                          AT_MaterialArtDef{4}, AT_MaterialArtDef{5}};
+
+constexpr AT_MaterialArtDef ToMaterialArt(std::int32_t number) {
+  return InRangeOr<AT_MaterialArtDef>(number, 1, 5, kUnknownMaterialArt);
+}
 template <>
 inline constexpr auto kNormaliser<AT_MaterialArtDef> = ToMaterialArt;
 }  // namespace vitrea
@@ -42,7 +52,7 @@ class VITREA_API Z_GlasPSIWert : public IObject {
   virtual bool FromExchangeItem(Z_ExchangeItemClass const* item, Z_ExchangeContainerInfo* info);
 
  private:
-  AT_MaterialArtDef m_MaterialArt{2};
+  AT_MaterialArtDef m_MaterialArt = vitrea::kPsiMaterialArten[0];
   AT_ProduktAufbauArtDef m_ProduktAufbauArt = PAA_Einfach;
   double m_PSIWert = 0.0;
 };

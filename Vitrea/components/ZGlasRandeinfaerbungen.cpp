@@ -48,7 +48,10 @@ void Z_GlasRandeinfaerbungen::SetEmpty() {
   m_RAL_Farbe.Empty();
   Z_GlasBasisGlasArtListe& kinds = m_GlasBasisGlasArtListe.Ensure();
   kinds.RemoveAll();
-  for (int kind = 1; kind <= 5; ++kind) kinds.AddTail(new Z_GlasBasisGlasArt(AT_BasisGlasArtDef{kind}));
+  for (AT_BasisGlasArtDef const kind :
+       {BGA_EinfachGlas, BGA_EinfachESGlas, BGA_OrnamentGlas, BGA_OrnamentESGlas, BGA_VerbundGlas}) {
+    kinds.AddTail(new Z_GlasBasisGlasArt(kind));
+  }
 }
 
 bool Z_GlasRandeinfaerbungen::CopyDataTo(Z_GlasRandeinfaerbungen* target) const {

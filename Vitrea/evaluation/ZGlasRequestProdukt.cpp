@@ -97,7 +97,7 @@ Z_GlasRequestProdukt::Z_GlasRequestProdukt(Z_GlasProdukt const* ursprung, Z_Glas
 void Z_GlasRequestProdukt::SetEmpty() {
   m_Breite = m_Hoehe = m_Flaeche = m_FlaecheExakt = m_GewichtExakt = 0.0;
   m_ModellForm = m_StufenForm = m_FolgeProduktChangedState = 0;
-  m_Materialart = AT_MaterialArtDef{3};
+  m_Materialart = kNewMaterialArt;
   m_MasseGedreht = m_BuildErfassungsDrucktext = m_AufrufAusAuswertung = m_Single2DConfiguration = false;
   m_RandverbundChanged = m_ScheibenaufbauChanged = m_TechnischeWerteChanged = m_StufenglasChanged = false;
   m_FolgeProdukt = m_MultiFolgeprodukt = m_MultiRandverbundIncluded = m_Stufenglas = m_DruckausgleichsVentil = false;

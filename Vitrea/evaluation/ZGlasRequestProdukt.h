@@ -176,7 +176,7 @@ class VITREA_API Z_GlasRequestProdukt : public IGlasDataObject,
   double m_FlaecheExakt = 0.0;
   double m_GewichtExakt = 0.0;
   int m_ModellForm = 0;
-  AT_MaterialArtDef m_Materialart{3};
+  AT_MaterialArtDef m_Materialart = vitrea::kNewMaterialArt;
   bool m_MasseGedreht = false;
   Z_LStringW m_PermittedBy;
   Z_LStringW m_PermittedAt;

@@ -96,7 +96,7 @@ class VITREA_API Z_GlasUserZeitFilter : public vitrea::NamedEntry, public vitrea
  private:
   AT_GlasZeitFilterDef m_ZeitFilter{1};
   AT_FuellungsTypDef m_FuellungsTyp{1};
-  AT_MaterialArtDef m_Materialart{3};
+  AT_MaterialArtDef m_Materialart = vitrea::kNewMaterialArt;
   AT_FensterFormDef m_Fensterform{1};
   AT_MontageArtDef m_Montageart{1};
   double m_FilterWertVon = 0.0;
