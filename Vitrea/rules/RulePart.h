@@ -8,8 +8,13 @@ enum AT_ProduktKomponenteDef : std::int32_t {};
 
 namespace vitrea {
 
+/// No component: what any number outside 1 to 15 becomes when it is read, and what a new limitation addresses.
+inline constexpr AT_ProduktKomponenteDef kNoKomponente{0};
+/// What a new validator or limitation result addresses.
+inline constexpr AT_ProduktKomponenteDef kNewKomponente{2};
+
 constexpr AT_ProduktKomponenteDef ToProduktKomponente(std::int32_t number) {
-  return InRangeOr<AT_ProduktKomponenteDef>(number, 1, 15, 0);
+  return InRangeOr<AT_ProduktKomponenteDef>(number, 1, 15, kNoKomponente);
 }
 template <>
 inline constexpr auto kNormaliser<AT_ProduktKomponenteDef> = ToProduktKomponente;

@@ -53,7 +53,7 @@ class VITREA_API Z_GlasLimitationResult : public IGlasDataObject {
 
  private:
   Z_ID m_Zid;
-  AT_ProduktKomponenteDef m_Komponente{2};
+  AT_ProduktKomponenteDef m_Komponente = vitrea::kNewKomponente;
   Z_LStringW m_Bezeichnung;
   AT_GlasResultReaktionDef m_ResultReaktion{0};
   Z_Zid_Array m_EntryListe;

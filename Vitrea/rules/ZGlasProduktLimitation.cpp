@@ -6,7 +6,6 @@ namespace {
 
 constexpr Z_FixedText kSource = u"Vitrea\\ZGlasProduktLimitation";
 constexpr ListForm<Z_GlasProduktLimitation> kList{.source = kSource, .make = MakeEmpty};
-constexpr AT_ProduktKomponenteDef kDefaultComponent{0};
 
 }  // namespace
 
@@ -23,10 +22,10 @@ void Z_GlasProduktLimitation::Item(Form& form, Self& self) {
   form.Blob(u"archiv", BlobOf(1, self.m_CheckupObject, self.m_ResultListe));
 }
 
-Z_GlasProduktLimitation::Z_GlasProduktLimitation(Z_ID zid) : ConditionalPart(zid, kDefaultComponent) {}
+Z_GlasProduktLimitation::Z_GlasProduktLimitation(Z_ID zid) : ConditionalPart(zid, kNoKomponente) {}
 
 void Z_GlasProduktLimitation::SetEmpty() {
-  EmptyPart(kDefaultComponent);
+  EmptyPart(kNoKomponente);
   m_ResultListe.RemoveAll();
 }
 

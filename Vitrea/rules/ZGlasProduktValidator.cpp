@@ -6,7 +6,6 @@ namespace {
 
 constexpr Z_FixedText kSource = u"Vitrea\\ZGlasProduktValidator";
 constexpr ListForm<Z_GlasProduktValidator> kList{.source = kSource, .make = MakeEmpty};
-constexpr AT_ProduktKomponenteDef kDefaultComponent{2};
 
 }  // namespace
 
@@ -25,10 +24,10 @@ void Z_GlasProduktValidator::Item(Form& form, Self& self) {
   form.Blob(u"archiv", BlobOf(1, self.m_CheckupObject, self.m_MeldungsTexte));
 }
 
-Z_GlasProduktValidator::Z_GlasProduktValidator(Z_ID zid) : ConditionalPart(zid, kDefaultComponent) {}
+Z_GlasProduktValidator::Z_GlasProduktValidator(Z_ID zid) : ConditionalPart(zid, kNewKomponente) {}
 
 void Z_GlasProduktValidator::SetEmpty() {
-  EmptyPart(kDefaultComponent);
+  EmptyPart(kNewKomponente);
   m_Reaktion = AT_ValidatorReaktionDef{1};
   m_MeldungsTexte.RemoveAll();
 }
