@@ -327,7 +327,7 @@ void Z_SandwichProdukt::Record(Form& form, Self& self) {
   Z_GlasProduktVorlage::Record(form, self);
   form.Version(StaticClassName(), kSource, 2);
   form(self.m_SandwichAuswertungsArt);
-  form.SinceOr(2, self.m_SandwichPostextArt, AT_SandwichPostextArtDef{10});
+  form.SinceOr(2, self.m_SandwichPostextArt, kNewSandwichPostextArt);
 }
 
 template <class Form, class Self>
@@ -344,8 +344,8 @@ Z_SandwichProdukt::Z_SandwichProdukt(Z_ID zid, Z_ID supplier, Z_ID group) : Z_Gl
 
 void Z_SandwichProdukt::SetEmpty() {
   Z_GlasProduktVorlage::SetEmpty();
-  m_SandwichAuswertungsArt = AT_SandwichAuswertungsArtDef{2};
-  m_SandwichPostextArt = AT_SandwichPostextArtDef{10};
+  m_SandwichAuswertungsArt = kNewSandwichAuswertungsArt;
+  m_SandwichPostextArt = kNewSandwichPostextArt;
 }
 
 Z_GlasProdukt* Z_SandwichProdukt::CreateCopy() const { return CopyDataToNew(*this); }

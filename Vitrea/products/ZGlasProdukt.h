@@ -31,14 +31,24 @@ constexpr AT_RandverbundAustauschDef ToRandverbundAustausch(std::int32_t number)
 template <>
 inline constexpr auto kNormaliser<AT_RandverbundAustauschDef> = ToRandverbundAustausch;
 
+/// What any number but 1 and 2 becomes when it is read.
+inline constexpr AT_SandwichAuswertungsArtDef kUnknownSandwichAuswertungsArt{1};
+/// What a new sandwich product starts with.
+inline constexpr AT_SandwichAuswertungsArtDef kNewSandwichAuswertungsArt{2};
+
 constexpr AT_SandwichAuswertungsArtDef ToSandwichAuswertungsArt(std::int32_t number) {
-  return InRangeOr<AT_SandwichAuswertungsArtDef>(number, 1, 2, 1);
+  return InRangeOr<AT_SandwichAuswertungsArtDef>(number, 1, 2, kUnknownSandwichAuswertungsArt);
 }
 template <>
 inline constexpr auto kNormaliser<AT_SandwichAuswertungsArtDef> = ToSandwichAuswertungsArt;
 
+/// What any number but 0 and 10 becomes when it is read.
+inline constexpr AT_SandwichPostextArtDef kUnknownSandwichPostextArt{0};
+/// What a new sandwich product starts with, and what a record written before the mode existed gives.
+inline constexpr AT_SandwichPostextArtDef kNewSandwichPostextArt{10};
+
 constexpr AT_SandwichPostextArtDef ToSandwichPostextArt(std::int32_t number) {
-  return OneOfOr<AT_SandwichPostextArtDef>(number, {0, 10}, 0);
+  return OneOfOr<AT_SandwichPostextArtDef>(number, {0, 10}, kUnknownSandwichPostextArt);
 }
 template <>
 inline constexpr auto kNormaliser<AT_SandwichPostextArtDef> = ToSandwichPostextArt;
@@ -343,8 +353,8 @@ class VITREA_API Z_SandwichProdukt : public Z_GlasProduktVorlage {
   bool FromExchangeItem(Z_ExchangeItemClass const* item, Z_ExchangeContainerInfo* info) override;
 
  private:
-  AT_SandwichAuswertungsArtDef m_SandwichAuswertungsArt{2};
-  AT_SandwichPostextArtDef m_SandwichPostextArt{10};
+  AT_SandwichAuswertungsArtDef m_SandwichAuswertungsArt = vitrea::kNewSandwichAuswertungsArt;
+  AT_SandwichPostextArtDef m_SandwichPostextArt = vitrea::kNewSandwichPostextArt;
 };
 
 namespace vitrea {
