@@ -32,8 +32,8 @@ void Z_GlasLieferantenEinstellungen::Record(Form& form, Self& self) {
   form.SinceOr(3, self.m_AbstandshalterAuswertung, false);
   form.SinceOr(5, self.m_Rastersprung, 0);
   form(self.m_SprossenMitGlasRabatt, self.m_MindestmassJeSprosse, self.m_SprossenMassRunden);
-  form.SinceOr(4, self.m_KomponentenZuschlagArt, AT_GlasKomponentenZuschlagDef{0});
-  form.SinceOr(8, self.m_SandwichZuschlagArt, AT_GlasKomponentenZuschlagDef{1});
+  form.SinceOr(4, self.m_KomponentenZuschlagArt, kNewKomponentenZuschlagArt);
+  form.SinceOr(8, self.m_SandwichZuschlagArt, kNewSandwichZuschlagArt);
   form(self.m_SprossenAuswertArt, self.m_SprossenKalkBasis, self.m_Modelle);
   form.SinceOr(6, self.m_TextTrennzeichen, Z_LStringW());
   form.Since(2, self.m_Produktgruppen);
@@ -102,10 +102,10 @@ Z_GlasLieferantenEinstellungen::Z_GlasLieferantenEinstellungen(Z_ID zid, Z_ID su
 
 void Z_GlasLieferantenEinstellungen::SetEmpty() {
   m_PreisZuschlag_Maut = m_PreisZuschlag_Energie = Z_Currency();
-  m_KomponentenZuschlagArt = AT_GlasKomponentenZuschlagDef{0};
-  m_SandwichZuschlagArt = AT_GlasKomponentenZuschlagDef{1};
+  m_KomponentenZuschlagArt = kNewKomponentenZuschlagArt;
+  m_SandwichZuschlagArt = kNewSandwichZuschlagArt;
   m_SprossenAuswertArt = AT_SprossenAuswertArtDef{1};
-  m_SprossenKalkBasis = AT_SprossenKalkBasisDef{2};
+  m_SprossenKalkBasis = kDefaultSprossenKalkBasis;
   m_GlasFlaechenZuschlag = m_VerhaeltnisZuschlag = AT_GlasZuschlagBasisDef{0};
 }
 

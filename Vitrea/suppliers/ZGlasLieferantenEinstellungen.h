@@ -19,8 +19,15 @@ enum AT_GlasZuschlagBasisDef : std::int32_t {};
 
 namespace vitrea {
 
+/// What any number outside 0 to 2 becomes when it is read.
+inline constexpr AT_GlasKomponentenZuschlagDef kUnknownKomponentenZuschlag{0};
+/// The component surcharge of new settings, and of a record written before it existed.
+inline constexpr AT_GlasKomponentenZuschlagDef kNewKomponentenZuschlagArt{0};
+/// The sandwich surcharge of new settings, and of a record written before it existed.
+inline constexpr AT_GlasKomponentenZuschlagDef kNewSandwichZuschlagArt{1};
+
 constexpr AT_GlasKomponentenZuschlagDef ToGlasKomponentenZuschlag(std::int32_t number) {
-  return InRangeOr<AT_GlasKomponentenZuschlagDef>(number, 0, 2, 0);
+  return InRangeOr<AT_GlasKomponentenZuschlagDef>(number, 0, 2, kUnknownKomponentenZuschlag);
 }
 template <>
 inline constexpr auto kNormaliser<AT_GlasKomponentenZuschlagDef> = ToGlasKomponentenZuschlag;
@@ -31,8 +38,11 @@ constexpr AT_SprossenAuswertArtDef ToSprossenAuswertArt(std::int32_t number) {
 template <>
 inline constexpr auto kNormaliser<AT_SprossenAuswertArtDef> = ToSprossenAuswertArt;
 
+/// What new settings cost muntins by. Any number outside 1 to 6 that is read becomes it too.
+inline constexpr AT_SprossenKalkBasisDef kDefaultSprossenKalkBasis{2};
+
 constexpr AT_SprossenKalkBasisDef ToSprossenKalkBasis(std::int32_t number) {
-  return InRangeOr<AT_SprossenKalkBasisDef>(number, 1, 6, 2);
+  return InRangeOr<AT_SprossenKalkBasisDef>(number, 1, 6, kDefaultSprossenKalkBasis);
 }
 template <>
 inline constexpr auto kNormaliser<AT_SprossenKalkBasisDef> = ToSprossenKalkBasis;
@@ -174,10 +184,10 @@ class VITREA_API Z_GlasLieferantenEinstellungen : public IGlasDataObject {
   bool m_SprossenMitGlasRabatt = false;
   bool m_MindestmassJeSprosse = false;
   bool m_SprossenMassRunden = false;
-  AT_GlasKomponentenZuschlagDef m_KomponentenZuschlagArt{0};
-  AT_GlasKomponentenZuschlagDef m_SandwichZuschlagArt{1};
+  AT_GlasKomponentenZuschlagDef m_KomponentenZuschlagArt = vitrea::kNewKomponentenZuschlagArt;
+  AT_GlasKomponentenZuschlagDef m_SandwichZuschlagArt = vitrea::kNewSandwichZuschlagArt;
   AT_SprossenAuswertArtDef m_SprossenAuswertArt{1};
-  AT_SprossenKalkBasisDef m_SprossenKalkBasis{2};
+  AT_SprossenKalkBasisDef m_SprossenKalkBasis = vitrea::kDefaultSprossenKalkBasis;
   AT_GlasZuschlagBasisDef m_GlasFlaechenZuschlag{0};
   AT_GlasZuschlagBasisDef m_VerhaeltnisZuschlag{0};
   vitrea::Owned<Z_GlasModellZuschlagListe> m_Modelle;
