@@ -47,7 +47,7 @@ Z_GlasModellZuschlag::Z_GlasModellZuschlag(int const& nr, double glasSatz, doubl
       m_SandwichZuschlagSatz(sandwichSatz) {}
 
 void Z_GlasModellZuschlag::SetEmpty() {
-  m_Nr = AT_GlasModellNrDef{990};
+  m_Nr = kEmptyModellNr;
   m_GlasZuschlagSatz = m_SprossenZuschlagSatz = m_SandwichZuschlagSatz = 0.0;
 }
 

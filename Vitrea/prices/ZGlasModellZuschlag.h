@@ -13,8 +13,11 @@ inline constexpr std::int32_t kModelNumbers[] = {0,   31,  32,  30,  10, 40,  41
                                                  20,  70,  130, 50,  52, 103, 100, 101, 102, 207, 208, 200, 201, 160,
                                                  170, 171, 150, 173, 80, 140, 172, 181, 180, 191, 190, 990};
 
+/// Any other shape: the number of an empty row, and what any number outside the set becomes when it is read.
+inline constexpr AT_GlasModellNrDef kEmptyModellNr{990};
+
 constexpr AT_GlasModellNrDef ToGlasModellNr(std::int32_t number) {
-  return AT_GlasModellNrDef{std::ranges::count(kModelNumbers, number) > 0 ? number : 990};
+  return std::ranges::count(kModelNumbers, number) > 0 ? AT_GlasModellNrDef{number} : kEmptyModellNr;
 }
 template <>
 inline constexpr auto kNormaliser<AT_GlasModellNrDef> = ToGlasModellNr;
@@ -55,7 +58,7 @@ class VITREA_API Z_GlasModellZuschlag : public IGlasDataObject, public vitrea::K
  private:
   double Applied(double rate) const { return m_Nr == 0 ? 0.0 : rate; }
 
-  AT_GlasModellNrDef m_Nr{990};
+  AT_GlasModellNrDef m_Nr = vitrea::kEmptyModellNr;
   double m_GlasZuschlagSatz = 0.0;
   double m_SprossenZuschlagSatz = 0.0;
   double m_SandwichZuschlagSatz = 0.0;

@@ -13,8 +13,11 @@
 enum AT_WiderstandsKlasseDef : std::int32_t {};
 
 namespace vitrea {
+/// No class: what a null class gives, and what any number outside 1 to 7 becomes.
+inline constexpr AT_WiderstandsKlasseDef kNoWiderstandsKlasse{-1};
+
 constexpr AT_WiderstandsKlasseDef ToWiderstandsKlasse(std::int32_t number) {
-  return InRangeOr<AT_WiderstandsKlasseDef>(number, 1, 7, -1);
+  return InRangeOr<AT_WiderstandsKlasseDef>(number, 1, 7, kNoWiderstandsKlasse);
 }
 template <>
 inline constexpr auto kNormaliser<AT_WiderstandsKlasseDef> = ToWiderstandsKlasse;
