@@ -76,7 +76,7 @@ Subject ReadOnly(Subject subject = SubjectOf<T>({})) {
 
 template <class List, class Row>
 Subject ReadOnlyList() {
-  return ReadOnly<List>(ListOf<List, Row, Row>({}));
+  return ReadOnly<List>(ListOf<List, Inherited(kSize | kStore, "the library never stores it"), Row, Row>({}));
 }
 
 Subject InputSubject() {
@@ -353,7 +353,8 @@ Subjects test::EvaluationSubjects() {
       ReadOnlyList<Z_EvaluationStufeListe, Z_EvaluationStufe>(),
       InputSubject(),
       SubjectOf<Z_EvaluationArtikel>({.noItem = ""}),
-      WithoutLoad(ListOf<Z_EvaluationArtikelListe, Z_EvaluationArtikel, Z_EvaluationArtikel>({.noItem = ""})),
+      WithoutLoad(ListOf<Z_EvaluationArtikelListe, Inherited(kLoad, "the library never reads it"), Z_EvaluationArtikel,
+                         Z_EvaluationArtikel>({.noItem = ""})),
       SubjectOf<Z_EvaluationOutputDaten>({.noItem = ""}),
       SubjectOf<Z_GlasRequestProdukt>({"ZGlasRequestProdukt", "", "GlasRequestProdukt-ExchangeClass invalid!"}),
       WithoutLoad(SubjectOf<Z_GlasRequestInSprosse>(

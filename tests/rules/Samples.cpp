@@ -30,7 +30,8 @@ Subject ValueSubject() {
 
 /// It has no record.
 Subject ValueListSubject() {
-  Subject subject = ListOf<Z_CheckupItemListe, Z_CheckupItem>({.noItem = "Z_CheckupItemListe-ExchangeClass invalid!"});
+  Subject subject = ListOf<Z_CheckupItemListe, Inherited(kRecord, "it lives in memory only"), Z_CheckupItem>(
+      {.noItem = "Z_CheckupItemListe-ExchangeClass invalid!"});
   subject.traits.badChild.reset();
   subject.size = nullptr;
   subject.store = nullptr;
@@ -40,7 +41,9 @@ Subject ValueListSubject() {
 
 template <class Entry>
 Subject EntrySubject() {
-  return SubjectOf<Entry>({.source = "ZCheckupObjectEntryBase", .clonesEmpty = true});
+  static_assert(OwnMember<Entry>(&Entry::GetArchiveSize), "an entry's size with its tag is its own");
+  return SubjectOf<Entry, Inherited(kSize, "it sizes by the kind's GetArchiveSize")>(
+      {.source = "ZCheckupObjectEntryBase", .clonesEmpty = true});
 }
 
 }  // namespace
