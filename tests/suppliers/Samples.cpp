@@ -45,8 +45,9 @@ void Fill(Z_GlasLieferantenEinstellungen& settings) {
 
 Subjects test::SupplierSubjects() {
   return {
-      SubjectOf<Z_GlasLieferant>({.source = "ZGlasLieferant"}),
-      ListOf<Z_GlasLieferantListe, Z_GlasLieferant, Z_GlasLieferant>({.source = "ZGlasLieferant"}),
+      SubjectOf<Z_GlasLieferant>({.source = "ZGlasLieferant", .itemHoldsMore = true}),
+      ListOf<Z_GlasLieferantListe, Z_GlasLieferant, Z_GlasLieferant>(
+          {.source = "ZGlasLieferant", .itemHoldsMore = true}),
       SubjectOf<Z_GlasLieferantenEinstellungen>({.source = "ZGlasLieferantenEinstellungen"}),
       ListOf<Z_GlasLieferantenEinstellungenListe, Z_GlasLieferantenEinstellungen>(
           {.source = "ZGlasLieferantenEinstellungen"}),

@@ -53,6 +53,10 @@ TEST_P(Contract, RecordReadsBack) {
     EXPECT_EQ(archive.Remaining(), 0U);
     EXPECT_EQ(Record(*blank), Record(*filled));
   }
+  // A member that writes or reads its base's record in place of the class's own shows in the item.
+  if (!subject.traits.formsDiffer && !subject.traits.itemHoldsMore) {
+    EXPECT_EQ(DumpWithBlobs(*ItemOf(*blank)), DumpWithBlobs(*ItemOf(*filled)));
+  }
   Z_Archive empty(Record(*subject.blank()));
   subject.load(*subject.blank(), empty);
   EXPECT_FALSE(empty.HasFailed());

@@ -46,6 +46,8 @@ struct Traits {
   std::optional<std::string> badChild = {};
   /// The item leaves out something that the record holds, or the other way round.
   bool formsDiffer = false;
+  /// The item carries something that the record leaves out; the record holds nothing that the item does not.
+  bool itemHoldsMore = false;
   /// A reader adds to what the object holds.
   bool readerAppends = false;
   /// GetArchiveSize may be more than the bytes written.
