@@ -264,7 +264,7 @@ void LoadRecord(T& object, Z_Archive& archive, Z_ArchiveInfo* info) {
 //
 // The usual blob, a version byte and then fields that every version has, is described by BlobOf(version, fields...),
 // and Blob(self) then returns that. Where nothing but the item reads such a blob, the BlobOf stands in Item itself.
-// Any other blob has a Blob(self). One without a version byte says so, and can have no gates: its version stays 0.
+// Any other blob has a Blob(self). One without a version byte says so, and can have no gates: no version opens it.
 
 using BlobHandle = Z_RefBasis_SC<Z_Archive>;
 
